@@ -1,0 +1,193 @@
+#include "databases/EntryCheck.h"
+#include "support/TestSupport.h"
+
+#include <numeric>
+
+namespace {
+LotteryDefinition Lottery(int balls, int max, int extra, int bonus)
+{
+    LotteryDefinition d;
+    d.ballsDrawn = balls;
+    d.maxBall = max;
+    d.extraBallMax = extra;
+    d.hasBonusBall = bonus;
+    return d;
+}
+
+BallRow Row(std::initializer_list<int> numbers, int last = 0)
+{
+    BallRow r{};
+    int i = 1;
+    for (int n : numbers)
+        r[i++] = n;
+    r[8] = last;
+    return r;
+}
+
+EntryToCheck Entry(const QString& date, BallRow numbers, const QString& file)
+{
+    return EntryToCheck{date, numbers, file};
+}
+
+QString ReportWith(int balls, const std::map<int, int>& counts, int skipped = 0)
+{
+    CheckSummary s;
+    for (auto [k, n] : counts)
+        s.matchCounts[k] = n;
+    s.bonusBlockBalls = balls;
+    s.skipped = skipped;
+    return CheckReportText(s);
+}
+} // namespace
+
+TEST(CheckLottoTest, BonusBallMatchIsCountedAboveTen)
+{
+    const auto r = CheckLotto(Row({3, 11, 19, 27, 38, 45}), Row({3, 11, 20, 30, 38, 40}, 45), Lottery(6, 49, 0, 1));
+    EXPECT_EQ(r.mainMatches, 3);
+    EXPECT_TRUE(r.bonusMatch);
+    EXPECT_EQ(r.countIndex(), 13);
+    const std::array<CellMark, 9> expected{CellMark::None, CellMark::Main, CellMark::Main, CellMark::None,
+                                           CellMark::None, CellMark::Main, CellMark::Bonus, CellMark::None,
+                                           CellMark::None};
+    EXPECT_EQ(r.marks, expected);
+}
+
+TEST(CheckLottoTest, ExtraBallMatchesOnlyItsOwnColumn)
+{
+    const auto powerball = Lottery(5, 69, 26, 0);
+    const auto r = CheckLotto(Row({5, 10, 15, 20, 25}, 7), Row({5, 10, 33, 44, 55}, 7), powerball);
+    EXPECT_EQ(r.countIndex(), 12);
+    EXPECT_EQ(r.marks[8], CellMark::Bonus);
+    // A main number equal to the extra ball is no extra-ball match.
+    const auto r2 = CheckLotto(Row({7, 10, 15, 20, 25}, 1), Row({5, 10, 33, 44, 55}, 7), powerball);
+    EXPECT_EQ(r2.countIndex(), 1);
+    EXPECT_EQ(r2.marks[1], CellMark::None);
+}
+
+TEST(CheckLottoTest, EmptyCellsAndRepeatsNeverInflateTheCount)
+{
+    // No bonus and no extra ball: the draw's last field is 0 and an empty
+    // Pball cell (0) must not match it.
+    const auto plain = CheckLotto(Row({1, 2, 3, 4, 5}), Row({1, 2, 9, 10, 11}), Lottery(5, 39, 0, 0));
+    EXPECT_EQ(plain.countIndex(), 2);
+    EXPECT_EQ(plain.marks[8], CellMark::None);
+    const auto noExtra = CheckLotto(Row({1, 2, 3, 4, 5}, 0), Row({1, 2, 9, 10, 11}, 0), Lottery(5, 69, 26, 0));
+    EXPECT_EQ(noExtra.countIndex(), 2);
+    const auto noBonus = CheckLotto(Row({1, 2, 3, 4, 5}), Row({1, 2, 9, 10, 11, 12}, 0), Lottery(6, 49, 0, 1));
+    EXPECT_FALSE(noBonus.bonusMatch);
+
+    // A number typed twice counts once, and a repeated bonus counts once.
+    const auto repeated = CheckLotto(Row({3, 3, 3, 45, 45, 9}), Row({3, 11, 20, 30, 38, 40}, 45), Lottery(6, 49, 0, 1));
+    EXPECT_EQ(repeated.mainMatches, 1);
+    EXPECT_EQ(repeated.countIndex(), 11);
+    EXPECT_EQ(repeated.marks[2], CellMark::Main);
+}
+
+TEST(CheckReportTest, MainBlockHasEightLinesAndBonusBlockFollowsTheLottery)
+{
+    const QString expected = QStringLiteral(
+        " 7-match = 0 times\r\n 6-match = 0 times\r\n 5-match = 0 times\r\n 4-match = 0 times\r\n"
+        " 3-match = 1 times\r\n 2-match = 0 times\r\n 1-match = 0 times\r\n 0-match = 0 times\r\n\r\n"
+        " 6-match+bonus/pball = 0 times\r\n 5-match+bonus/pball = 0 times\r\n 4-match+bonus/pball = 0 times\r\n"
+        " 3-match+bonus/pball = 0 times\r\n 2-match+bonus/pball = 0 times\r\n 1-match+bonus/pball = 0 times\r\n"
+        " 0-match+bonus/pball = 0 times\r\n");
+    EXPECT_EQ(ReportWith(6, {{3, 1}}), expected);
+    EXPECT_TRUE(ReportWith(5, {{12, 2}}).endsWith(
+        " 5-match+bonus/pball = 0 times\r\n 4-match+bonus/pball = 0 times\r\n 3-match+bonus/pball = 0 times\r\n"
+        " 2-match+bonus/pball = 2 times\r\n 1-match+bonus/pball = 0 times\r\n 0-match+bonus/pball = 0 times\r\n"));
+    EXPECT_TRUE(ReportWith(6, {}, 2).endsWith(
+        "\r\nEntries not checked: 2 (database file missing or date not readable)\r\n"));
+}
+
+TEST(DatabaseNameTest, OnlyBareDatabaseNamesAreOpened)
+{
+    EXPECT_TRUE(IsDatabaseFileName("dbase100.txt"));
+    EXPECT_TRUE(IsDatabaseFileName("DBase1.TXT"));
+    EXPECT_FALSE(IsDatabaseFileName("../dbase1.txt"));
+    EXPECT_FALSE(IsDatabaseFileName("/etc/dbase1.txt"));
+    EXPECT_FALSE(IsDatabaseFileName("sub/dbase1.txt"));
+    EXPECT_FALSE(IsDatabaseFileName("vantrel.ini"));
+    EXPECT_FALSE(IsDatabaseFileName(""));
+}
+
+class CheckEntriesTest : public ProgramFolderTest {
+protected:
+    void SetUp() override
+    {
+        ProgramFolderTest::SetUp();
+        writeLines("dbase100.txt", DatabaseLines("UK Lotto", "6,49,0,0,1",
+                                                 {"12-Mar-2005,1,2,3,4,5,6,0,7",
+                                                  "09 Mar 05,3,11,20,30,38,40,,45",
+                                                  "05-Mar-2005,10,20,30,40,41,42,0,43",
+                                                  "not a date,1,2,3,4,5,6,,7",
+                                                  "26 Feb 05,11,12,13,14,15,16,,17"}));
+        writeLines("dbase069.txt", DatabaseLines("US Powerball", "5,69,0,26,0",
+                                                 {"05-Mar-2005,5,10,33,44,55,0,0,7"}));
+    }
+};
+
+TEST_F(CheckEntriesTest, EachEntryMeetsTheDrawOfItsOwnDateAndLottery)
+{
+    const std::vector<EntryToCheck> entries{
+        Entry("09 Mar 05", Row({3, 11, 19, 27, 38, 45}), "dbase100.txt"),      // 13
+        Entry("05 Mar 05", Row({10, 20, 1, 2, 3, 4}), "dbase100.txt"),         // short form meets medium form: 2
+        Entry("09-Mar-2005", Row({5, 10, 15, 20, 25}, 7), "dbase069.txt"),     // no draw of that date
+        Entry("13 Mar 05", Row({1, 2, 3, 4, 5, 6}), "dbase100.txt"),           // after the newest draw
+        Entry("07 Mar 05", Row({1, 2, 3, 4, 5, 6}), "dbase100.txt"),           // between draws
+        Entry("26 Feb 05", Row({11, 12, 13, 14, 15, 16}), "dbase100.txt"),     // past a line that is no date: 6
+        Entry("05-Mar-2005", Row({5, 10, 15, 20, 25}, 7), "dbase069.txt"),     // 12
+        Entry("05-Mar-2005", Row({5, 10, 15, 20, 25}, 7), "dbase999.txt"),     // missing file
+        Entry("someday", Row({5, 10, 15, 20, 25}, 7), "dbase069.txt"),         // no date
+        Entry("05-Mar-2005", Row({5, 10, 15, 20, 25}, 7), "../dbase069.txt"),  // not a bare name
+    };
+    const CheckSummary s = CheckEntries(entries);
+    ASSERT_EQ(s.outcomes.size(), entries.size());
+    const std::vector<EntryStatus> expected{EntryStatus::Checked, EntryStatus::Checked, EntryStatus::NoDraw,
+                                            EntryStatus::NoDraw,  EntryStatus::NoDraw,  EntryStatus::Checked,
+                                            EntryStatus::Checked, EntryStatus::Skipped, EntryStatus::Skipped,
+                                            EntryStatus::Skipped};
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        EXPECT_EQ(s.outcomes[i].status, expected[i]) << "entry " << i;
+    EXPECT_EQ(s.matchCounts[13], 1);
+    EXPECT_EQ(s.matchCounts[2], 1);
+    EXPECT_EQ(s.matchCounts[6], 1);
+    EXPECT_EQ(s.matchCounts[12], 1);
+    EXPECT_EQ(std::accumulate(s.matchCounts.begin(), s.matchCounts.end(), 0), 4);
+    EXPECT_EQ(s.skipped, 3);
+    EXPECT_EQ(s.bonusBlockBalls, 6); // the larger of 6 (UK Lotto) and 5 (Powerball)
+    ASSERT_TRUE(s.lastHeader.has_value());
+    EXPECT_EQ(s.lastHeader->name, "US Powerball");
+    EXPECT_TRUE(CheckReportText(s).contains(" 3-match+bonus/pball = 1 times\r\n"));
+}
+
+TEST_F(CheckEntriesTest, UnreadableDatabaseSkipsOnlyItsEntries)
+{
+    writeLines("dbase1.txt", {"Broken"}); // no definition line
+    writeLines("dbase2.txt", DatabaseLines("Empty", "5,39,0,0,0", {}));
+    const CheckSummary s = CheckEntries({Entry("05 Mar 05", Row({1, 2, 3, 4, 5}), "dbase1.txt"),
+                                         Entry("05 Mar 05", Row({1, 2, 3, 4, 5}), "dbase2.txt"),
+                                         Entry("05 Mar 05", Row({10, 20, 30, 40, 41, 42}), "dbase100.txt")});
+    EXPECT_EQ(s.outcomes[0].status, EntryStatus::Skipped);
+    EXPECT_EQ(s.outcomes[1].status, EntryStatus::NoDraw);
+    EXPECT_EQ(s.outcomes[2].status, EntryStatus::Checked);
+    EXPECT_EQ(s.matchCounts[6], 1);
+    EXPECT_EQ(s.skipped, 1);
+}
+
+TEST(TypedEntryTest, NumbersAreCheckedAgainstTheirLottery)
+{
+    using Texts = std::array<QString, 9>;
+    const auto lotto = Lottery(6, 49, 0, 1);
+    const auto powerball = Lottery(5, 69, 26, 0);
+    EXPECT_TRUE(TypedEntryValid(Texts{"", "1", "2", "3", "4", "5", "49", "", ""}, lotto, 6, false));
+    EXPECT_TRUE(TypedEntryValid(Texts{"", "07", "2", "3", "4", "5", "49", "99", "99"}, lotto, 6, false)); // hidden boxes
+    EXPECT_FALSE(TypedEntryValid(Texts{"", "1", "2", "3", "4", "5", "50", "", ""}, lotto, 6, false));
+    EXPECT_FALSE(TypedEntryValid(Texts{"", "0", "2", "3", "4", "5", "6", "", ""}, lotto, 6, false));
+    EXPECT_FALSE(TypedEntryValid(Texts{"", "1", "2", "3", "4", "5", "", "", ""}, lotto, 6, false));
+    EXPECT_FALSE(TypedEntryValid(Texts{"", "1", "2", "3", "4", "5", "01", "", ""}, lotto, 6, false)); // repeated
+    EXPECT_TRUE(TypedEntryValid(Texts{"", "1", "2", "3", "4", "", "", "", ""}, lotto, 4, false));
+    EXPECT_TRUE(TypedEntryValid(Texts{"", "1", "2", "3", "4", "69", "", "", "26"}, powerball, 5, true));
+    EXPECT_FALSE(TypedEntryValid(Texts{"", "1", "2", "3", "4", "69", "", "", "27"}, powerball, 5, true));
+    EXPECT_FALSE(TypedEntryValid(Texts{"", "1", "2", "3", "4", "69", "", "", ""}, powerball, 5, true));
+    EXPECT_TRUE(TypedEntryValid(Texts{"", "1", "2", "3", "4", "69", "", "", ""}, powerball, 4, false));
+}
