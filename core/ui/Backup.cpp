@@ -1,0 +1,192 @@
+#include "core/ui/Backup.h"
+
+#include "core/DataFiles.h"
+#include "core/ui/Skinning.h"
+#include "platform/Folder.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/MsgBox.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+QString backupFolder() { return QDir(ProgramFolder()).filePath(kBackupFolder); }
+
+QListWidget* fileList(QWidget* parent, const QString& name)
+{
+    auto* list = new QListWidget(parent);
+    list->setObjectName(name);
+    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    list->setFont(fixed);
+    const QFontMetrics metrics(fixed);
+    list->setMinimumWidth(metrics.horizontalAdvance(QString(kBackupNameWidth + 10, 'W')) + 24);
+    list->setMinimumHeight(metrics.height() * 14);
+    return list;
+}
+
+QLineEdit* pathBox(QWidget* parent, const QString& name)
+{
+    QLineEdit* box = NamedLineEdit(parent, name);
+    box->setReadOnly(true);
+    QFont font = box->font();
+    font.setPointSizeF(font.pointSizeF() * 0.85);
+    box->setFont(font);
+    return box;
+}
+
+void fill(QListWidget* list, const QString& folder)
+{
+    list->clear();
+    const QDir dir(folder);
+    for (const QString& name : DataFilesIn(folder, BackupPatterns())) {
+        auto* item = new QListWidgetItem(BackupListItem(name, QFileInfo(dir.filePath(name)).lastModified()), list);
+        item->setData(Qt::UserRole, name);
+        item->setToolTip(name);
+    }
+}
+
+QStringList allFiles(const QListWidget* list)
+{
+    QStringList names;
+    for (int i = 0; i < list->count(); ++i)
+        names << BackupRowFile(list, i);
+    return names;
+}
+} // namespace
+
+QString BackupRowFile(const QListWidget* list, int row)
+{
+    const QListWidgetItem* item = list ? list->item(row) : nullptr;
+    return item ? item->data(Qt::UserRole).toString() : QString();
+}
+
+Backup::Backup(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("Backup");
+    setWindowTitle("Backup and Restore");
+
+    Label4 = NamedLabel(this, "Label4", "Backup / Restore");
+    MakeTitle(Label4);
+    Label3 = NamedLabel(this, "Label3",
+                        "Make backups of data files, such as the lottery draw databases and syndicate information. "
+                        "If there is a problem, restoring a backup might cure it.");
+    Label5 = NamedLabel(this, "Label5",
+                        "Backups are not removed when the program is uninstalled. You can re-install the program "
+                        "and then restore the backups to cure a disk problem.");
+    Label3->setWordWrap(true);
+    Label5->setWordWrap(true);
+    Label1 = NamedLabel(this, "Label1", " Data files:");
+    Label2 = NamedLabel(this, "Label2", " Backups:");
+    Text1 = pathBox(this, "Text1");
+    Text2 = pathBox(this, "Text2");
+    List1 = fileList(this, "List1");
+    List2 = fileList(this, "List2");
+    const QString tip = " Copy the currently selected file ";
+    Command1 = NamedPictureButton(this, "Command1", QStyle::SP_ArrowRight, QString(), tip, "go-next");
+    Command2 = NamedPictureButton(this, "Command2", QStyle::SP_ArrowLeft, QString(), tip, "go-previous");
+    Command4 = NamedButton(this, "Command4", "Back up all", " Copy all files to backup folder ");
+    Command5 = NamedButton(this, "Command5", "Restore all", " Copy all backup files to program folder ");
+    Command3 = NamedPictureButton(this, "Command3", QStyle::SP_DialogCloseButton, "Close", " Close ", "window-close");
+
+    auto* arrows = new QVBoxLayout;
+    arrows->addStretch(1);
+    arrows->addWidget(Command1);
+    arrows->addWidget(Command2);
+    arrows->addStretch(1);
+
+    auto* lists = new QGridLayout;
+    lists->addWidget(Label1, 0, 0);
+    lists->addWidget(Text1, 1, 0);
+    lists->addWidget(List1, 2, 0);
+    lists->addWidget(Command4, 3, 0, Qt::AlignLeft);
+    lists->addLayout(arrows, 2, 1);
+    lists->addWidget(Label2, 0, 2);
+    lists->addWidget(Text2, 1, 2);
+    lists->addWidget(List2, 2, 2);
+    lists->addWidget(Command5, 3, 2, Qt::AlignRight);
+    lists->setRowStretch(2, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(Command3);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label4);
+    layout->addWidget(Label3);
+    layout->addWidget(Label5);
+    layout->addSpacing(6);
+    layout->addLayout(lists, 1);
+    layout->addLayout(buttons);
+
+    connect(Command1, &QPushButton::clicked, this, &Backup::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Backup::Command2_Click);
+    connect(Command4, &QPushButton::clicked, this, &Backup::Command4_Click);
+    connect(Command5, &QPushButton::clicked, this, &Backup::Command5_Click);
+    connect(Command3, &QPushButton::clicked, this, &Backup::Command3_Click);
+
+    Form_Load();
+}
+
+void Backup::Skinning()
+{
+    ::Skinning(this, SkinFamily::File,
+               {.title = {Label4}, .body = {Label3, Label5}, .label = {Label1, Label2}, .other = {Text1, Text2}});
+}
+
+void Backup::Form_Load()
+{
+    Skinning();
+    ReadDir();
+}
+
+void Backup::ReadDir()
+{
+    Text1->setText(QDir::toNativeSeparators(ProgramFolder()));
+    Text2->setText(QDir::toNativeSeparators(backupFolder()));
+    fill(List2, backupFolder());
+    fill(List1, ProgramFolder());
+    MakeProgramFolderCurrent();
+}
+
+void Backup::copy(const QStringList& names, bool restore)
+{
+    if (names.isEmpty())
+        return;
+    const QString from = restore ? backupFolder() : ProgramFolder();
+    const QString to = restore ? ProgramFolder() : backupFolder();
+    QDir().mkpath(to);
+    const CopyOutcome outcome = CopyDataFiles(from, to, names);
+    if (restore)
+        restored_ << outcome.copied;
+    ReadDir();
+    if (!outcome.ok())
+        MsgBox("Copying stopped at " + outcome.failedFile + ":\r\n" + outcome.error, vbOKOnly + vbExclamation, "Error");
+}
+
+void Backup::Command1_Click()
+{
+    const QString name = BackupRowFile(List1, List1->currentRow());
+    if (!name.isEmpty() && List1->currentItem() && List1->currentItem()->isSelected())
+        copy({name}, false);
+}
+
+void Backup::Command2_Click()
+{
+    const QString name = BackupRowFile(List2, List2->currentRow());
+    if (!name.isEmpty() && List2->currentItem() && List2->currentItem()->isSelected())
+        copy({name}, true);
+}
+
+void Backup::Command4_Click() { copy(allFiles(List1), false); }
+
+void Backup::Command5_Click() { copy(allFiles(List2), true); }
+
+void Backup::Command3_Click() { close(); }
