@@ -9,9 +9,12 @@
 #include <QNetworkRequest>
 #include <QTimer>
 #include <QUrl>
+#include <QVariant>
 
 namespace {
 constexpr int kMaxRedirects = 10;
+// How much of an answer the network layer holds before it is taken.
+constexpr qint64 kReadPieceBytes = 1024 * 1024;
 
 // Read by the same rule as the program's files: UTF-8, and a line that is not
 // valid UTF-8 as Windows-1252.
@@ -24,6 +27,15 @@ QString duration(int ms)
     if (ms % 1000 == 0)
         return QStringLiteral("%1 seconds").arg(ms / 1000);
     return QStringLiteral("%1 seconds").arg(QString::number(ms / 1000.0, 'g', 3));
+}
+
+bool errorStatus(int status) { return status != 0 && (status < 200 || status > 299); }
+
+QString tooLargeFailure(const QString& host)
+{
+    return QStringLiteral("The download from %1 was stopped at %2 MB, far more than any file the program fetches.")
+        .arg(host)
+        .arg(kFetchMaxBytes / (1024 * 1024));
 }
 
 QString statusFailure(int status, const QNetworkReply& reply)
@@ -189,6 +201,10 @@ FetchResult Fetch(const QString& address, int idleTimeoutMs, FetchStop* stop)
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setMaximumRedirectsAllowed(kMaxRedirects);
     QNetworkReply* reply = manager.get(request); // owned by the manager
+    // The answer is taken as it comes, so no more than the bound is ever held.
+    reply->setReadBufferSize(kReadPieceBytes);
+    QByteArray bytes;
+    bool tooLarge = false;
 
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
@@ -212,11 +228,34 @@ FetchResult Fetch(const QString& address, int idleTimeoutMs, FetchStop* stop)
         if (bytesReceived > 0)
             received();
     });
+    const auto overBound = [&] {
+        tooLarge = true;
+        reply->abort(); // finishes the reply, which ends the loop
+    };
     QObject::connect(reply, &QNetworkReply::metaDataChanged, &idle, [&] {
-        if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
-            received(); // a head arrived
+        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        if (!status.isValid())
+            return;
+        received(); // a head arrived
+        const qint64 announced = announcedLength(*reply);
+        if (errorStatus(status.toInt()) || announced < 0)
+            return;
+        if (announced > kFetchMaxBytes)
+            overBound();
+        else
+            bytes.reserve(announced);
     });
-    QObject::connect(reply, &QNetworkReply::redirected, &idle, received);
+    QObject::connect(reply, &QNetworkReply::readyRead, &idle, [&] {
+        if (tooLarge)
+            return;
+        bytes += reply->readAll();
+        if (bytes.size() > kFetchMaxBytes)
+            overBound();
+    });
+    QObject::connect(reply, &QNetworkReply::redirected, &idle, [&] {
+        bytes.clear(); // what came belonged to the answer that moved
+        received();
+    });
     const FetchStopHook hook(stop, [&] {
         if (reply->isFinished() || stopped)
             return;
@@ -247,16 +286,22 @@ FetchResult Fetch(const QString& address, int idleTimeoutMs, FetchStop* stop)
         return result;
     }
 
-    const QByteArray bytes = reply->readAll();
-    result.received = decodeBody(bytes);
     result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (tooLarge && !errorStatus(result.status)) {
+        result.error = tooLargeFailure(host);
+        return result;
+    }
+    if (!tooLarge)
+        bytes += reply->readAll();
+    result.received = decodeBody(bytes);
     const auto error = reply->error();
     if (error == QNetworkReply::TooManyRedirectsError || error == QNetworkReply::InsecureRedirectError) {
         result.error = networkFailure(*reply, host);
         return result;
     }
-    if (result.status != 0 && (result.status < 200 || result.status > 299)) {
+    if (errorStatus(result.status)) {
         result.error = statusFailure(result.status, *reply);
+        result.statusError = true;
         return result;
     }
     const qint64 announced = announcedLength(*reply);

@@ -8,6 +8,10 @@
 
 // How long a fetch may go without receiving a byte.
 inline constexpr int kFetchTimeoutMs = 30000;
+// The most of an answer a fetch reads (64 MB): far more than any file the
+// program fetches (a result file is under 200 KB), so an answer that would
+// not end, or a wrong address serving something huge, is stopped there.
+inline constexpr qint64 kFetchMaxBytes = qint64(64) * 1024 * 1024;
 
 struct FetchResult {
     bool ok = false;
@@ -16,6 +20,8 @@ struct FetchResult {
                       // (an error page, a body cut short); empty when none came
     QString error;    // why the download failed, for the player; empty when ok
     int status = 0;   // the HTTP status of the last answer; 0 when none came
+    // The server answered, with a status other than 2xx (error says which).
+    bool statusError = false;
 };
 
 // Lets the caller stop a fetch while it waits. A fetch given one takes the
@@ -42,8 +48,10 @@ inline const QString kNotAWebScheme = QStringLiteral("it must start with http://
 
 // Fetches the address with GET, following up to 10 redirects (http may be
 // redirected to https, never the other way). Fails on a status other than 2xx,
-// a body shorter than announced, or idleTimeoutMs without a byte received
-// (a slow answer that keeps coming is waited for). The body is read as the
+// a body shorter than announced, a body longer than kFetchMaxBytes (reading
+// stops there, or at once when its announced length is longer), or
+// idleTimeoutMs without a byte received (a slow answer that keeps coming is
+// waited for). The body is read as the
 // program reads its files: UTF-8, and a line that is not valid UTF-8 as
 // Windows-1252. Needs a QCoreApplication; it waits in a local event loop
 // that, without a stop, holds back keyboard and mouse input, so the caller is

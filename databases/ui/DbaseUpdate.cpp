@@ -15,6 +15,16 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+namespace {
+// The log's line for a lottery whose answer was no result file, and why.
+QString DownloadErrorLine(const QString& name, QString why)
+{
+    if (!why.isEmpty())
+        why[0] = why[0].toLower();
+    return "An error occured downoading " + name + ": " + why;
+}
+} // namespace
+
 DbaseUpdate::DbaseUpdate(QWidget* parent) : DownloadFrame(parent, "DbaseUpdate", "Download UK lottery draws")
 {
     Label3->setText("2. Click the Download button when ready.");
@@ -97,10 +107,17 @@ void DbaseUpdate::DbaseDownload(int i)
     const FetchResult fetched = FetchAddress(Settings[UKDownloadURL + i]);
     if (Stopped())
         return AddLine(kStoppedLine);
+    // An answer that is no result file (an error page, a few words) is
+    // logged, with no message.
+    if (fetched.statusError)
+        return AddLine(DownloadErrorLine(name, fetched.error));
     if (!fetched.ok)
         return Failed(fetched.error);
     if (fetched.body.size() < kUKShortText)
-        return AddLine("An error occured downoading " + name);
+        return AddLine(
+            DownloadErrorLine(name,
+                              QStringLiteral("The answer holds only %1 characters, too few for a result file.")
+                                  .arg(fetched.body.size())));
     AddTimedLine("Processing " + name + " draws...");
 
     const QStringList lines = UKResultLines(fetched.body);
@@ -113,7 +130,7 @@ void DbaseUpdate::DbaseDownload(int i)
         return Failed(parsed.error);
     if (Stopped())
         return AddLine(kStoppedLine);
-    if (!MayReplace(UKDatabaseFile(i), name, parsed.draws))
+    if (!MayReplace(UKDatabaseFile(i), name, parsed.draws, parsed.lines.value(2)))
         return;
     if (!StoreResults(UKDatabaseFile(i), parsed, &why))
         return Failed("The database file " + UKDatabaseFile(i) + " could not be written: " + why + ".");

@@ -199,7 +199,7 @@ bool DbaseUpdateOther::Download(OtherLottery lottery)
         AddLine(kStoppedLine);
         return false;
     }
-    if (!MayReplace(info.file, info.name, parsed.draws))
+    if (!MayReplace(info.file, info.name, parsed.draws, parsed.lines.value(2)))
         return true; // kept by the player's choice: the group goes on
     if (!StoreResults(info.file, parsed, &why)) {
         Failed("The database file " + info.file + " could not be written: " + why + ".");

@@ -1,5 +1,7 @@
 #include "databases/ui/DownloadFrame.h"
 
+#include "core/DataFiles.h"
+#include "databases/DrawDatabase.h"
 #include "databases/ResultDownloads.h"
 #include "databases/ui/DrawEntry.h"
 #include "platform/ui/Controls.h"
@@ -18,6 +20,31 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <limits>
+
+namespace {
+// True when a database's header tells of the lottery a download writes under
+// this name and definition line: the same name (case and blanks around it
+// aside) and definition, whose highest numbers may be lower than the
+// download's, since a download raises them with the operator's ranges.
+bool SameLottery(const DatabaseHeader& held, const QString& name, const QString& definition)
+{
+    if (held.name.trimmed().compare(name.trimmed(), Qt::CaseInsensitive) != 0)
+        return false;
+    const std::optional<LotteryDefinition> ours = ParseDefinition(definition);
+    const std::optional<LotteryDefinition>& theirs = held.definition;
+    if (!ours || !theirs)
+        return held.definitionLine.trimmed() == definition.trimmed();
+    return theirs->ballsDrawn == ours->ballsDrawn && theirs->hasBonusBall == ours->hasBonusBall
+        && (theirs->extraBallMax > 0) == (ours->extraBallMax > 0) && theirs->maxBall <= ours->maxBall
+        && theirs->extraBallMax <= ours->extraBallMax;
+}
+
+// True when the file holds no lottery at all: no name, address or definition.
+bool HoldsNothing(const DatabaseHeader& held)
+{
+    return held.name.trimmed().isEmpty() && held.website.trimmed().isEmpty() && held.definitionLine.trimmed().isEmpty();
+}
+} // namespace
 
 const QString kDownloadNotice = QStringLiteral(
     "This is a free service for the general public provided by the lottery organiser. It is not under our "
@@ -123,12 +150,27 @@ FetchResult DownloadFrame::FetchAddress(const QString& address)
     return Fetch(address, FetchTimeoutMs, running_ ? stop_.get() : nullptr);
 }
 
-bool DownloadFrame::MayReplace(const QString& file, const QString& lottery, int downloaded)
+bool DownloadFrame::MayReplace(const QString& file, const QString& lottery, int downloaded, const QString& definition)
 {
     const int stored = StoredDrawCount(file);
-    if (stored < 0 && QFileInfo(file).exists()) {
+    const std::optional<DatabaseHeader> held = stored < 0 ? std::nullopt : ReadDatabaseHeader(file);
+    if ((stored < 0 || !held) && QFileInfo(file).exists()) {
         // What it holds is unknown, so it is not ours to replace.
         AddLine(QStringLiteral("Not updated: your database %1 could not be read, so it was kept.").arg(file));
+        return false;
+    }
+    if (held && !HoldsNothing(*held) && !SameLottery(*held, lottery, definition)) {
+        // A database of the player's own, or one copied in, under this name.
+        const QString name = QStringLiteral("\"%1\"").arg(ListedName(held->name));
+        const QString heldDefinition =
+            held->definition ? held->definition->toLine() : ListedName(held->definitionLine.trimmed());
+        if (MsgBox(QStringLiteral("Your database %1 holds %2 (%3), not \"%4\" (%5). Replace it?")
+                       .arg(file, name, heldDefinition, lottery, definition),
+                   vbYesNo + vbQuestion + vbDefaultButton2, lottery)
+            == vbYes)
+            return true;
+        AddLine(
+            QStringLiteral("Not updated: your database %1 holds another lottery, %2, so it was kept.").arg(file, name));
         return false;
     }
     if (downloaded >= stored)

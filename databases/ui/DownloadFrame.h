@@ -72,10 +72,11 @@ protected:
     void AddLine(const QString& text);
     FetchResult FetchAddress(const QString& address);
     // True when the draws read may replace the database file: never when
-    // the file is there but cannot be read; always when they are no fewer
-    // than the file holds; otherwise when the player says so (No is the
-    // default). Kept files are logged.
-    bool MayReplace(const QString& file, const QString& lottery, int downloaded);
+    // the file is there but cannot be read; when it holds another lottery
+    // than the one downloaded (named lottery, with this definition line), or
+    // fewer draws than downloaded, only when the player says so (No is the
+    // default); otherwise always. Kept files are logged.
+    bool MayReplace(const QString& file, const QString& lottery, int downloaded, const QString& definition);
     // Lets the window's events run, as the steps of a download do.
     static void LetEventsRun();
     // Sizes the window to show its wrapped notice whole, within the screen.

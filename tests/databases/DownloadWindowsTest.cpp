@@ -144,7 +144,9 @@ TEST_F(DownloadWindows, UKTextsUnderAThousandCharactersAreNoResultFile)
     LoadedWindow<DbaseUpdate> w;
     w.OKButton_Click();
     EXPECT_EQ(Log(w),
-              Lines({"Downloading UK Lotto draws...# sec", "An error occured downoading UK Lotto",
+              Lines({"Downloading UK Lotto draws...# sec",
+                     "An error occured downoading UK Lotto: the answer holds only 999 characters, too few for a "
+                     "result file.",
                      "Downloading UK Thunderball draws...# sec", "Processing UK Thunderball draws...# sec",
                      "Updated UK Thunderball database.# sec", "Finished...# sec"}));
     EXPECT_EQ(readBytes("dbase100.txt"), old);
@@ -174,20 +176,30 @@ TEST_F(DownloadWindows, NoFailureChangesTheDatabase)
     server.answer("/cut", "HTTP/1.1 200 OK\r\nContent-Length: 5000\r\n\r\n" + lotto.left(1200));
     server.serve("/bad", QByteArray(lotto).replace("01-Oct-2014", "01-Okt-2014"));
     server.serve("/wide", QByteArray(lotto).replace("39,47,30", "39,74,30"));
+    // Draw lines without end and without a length.
+    server.answer("/endless", "HTTP/1.1 200 OK\r\n\r\n" + lotto.repeated(kFetchMaxBytes / lotto.size() + 1));
+    server.keepOpen("/endless");
     struct Case {
         QString address;
         QString logged;
         bool fetched; // the text came and was read
+        bool box = true;
     };
     const QList<Case> cases = {
         {server.url("/html"), "Not updated: No draw was found in the downloaded text.", true},
-        {server.url("/404"), "Not updated: The server answered 404 (Not Found).", false},
-        {server.url("/500"), "Not updated: The server answered 500 (Internal Server Error).", false},
+        {server.url("/404"), "An error occured downoading UK Lotto: the server answered 404 (Not Found).", false,
+         false},
+        {server.url("/500"), "An error occured downoading UK Lotto: the server answered 500 (Internal Server Error).",
+         false, false},
         {LoopbackServer::RefusedUrl("/x"), "Not updated: The connection to 127.0.0.1 was refused.", false},
         {server.url("/silent"), "Not updated: No answer from 127.0.0.1 within 0.3 seconds.", false},
         {server.url("/cut"), "Not updated: The download was cut short: 1200 of 5000 bytes arrived.", false},
         {server.url("/bad"), "Not updated: Line 30 of the downloaded text: \"01-Okt-2014\" is not a date.", true},
         {server.url("/wide"), "Not updated: Line 2 of the downloaded text: \"74\" is not a number from 1 to 60.", true},
+        {server.url("/endless"),
+         "Not updated: The download from 127.0.0.1 was stopped at 64 MB, far more than any file the program "
+         "fetches.",
+         false},
     };
     OnlyUKLotto();
     writeFile("dbase100.txt", QString::fromUtf8(old));
@@ -196,15 +208,19 @@ TEST_F(DownloadWindows, NoFailureChangesTheDatabase)
         Settings.set(UKDownloadURL, c.address);
         LoadedWindow<DbaseUpdate> w;
         w.FetchTimeoutMs = 300;
-        answer(vbOK);
+        if (c.box)
+            answer(vbOK);
+        const size_t shown = boxes().size();
         w.OKButton_Click();
         EXPECT_EQ(Md5("dbase100.txt"), before) << c.address.toStdString();
         QStringList log = {"Downloading UK Lotto draws...# sec", c.logged, "Finished...# sec"};
         if (c.fetched)
             log.insert(1, "Processing UK Lotto draws...# sec");
         EXPECT_EQ(Log(w), Lines(log));
-        ASSERT_FALSE(boxes().empty());
-        EXPECT_TRUE(IsBox(lastBox(), "An error has occured. Please try again later.    ", "Error", vbCritical));
+        ASSERT_EQ(boxes().size(), shown + (c.box ? 1 : 0)) << c.address.toStdString();
+        if (c.box) {
+            EXPECT_TRUE(IsBox(lastBox(), "An error has occured. Please try again later.    ", "Error", vbCritical));
+        }
     }
 }
 
@@ -299,6 +315,68 @@ TEST_F(DownloadWindows, AShorterDownloadReplacesTheDatabaseOnlyWhenConfirmed)
         }
     }
     EXPECT_EQ(readBytes("dbase100.txt"), DatabaseOf(ParseUKResults(0, "UK Lotto", FixtureBytes("uk/Lotto.csv"))));
+}
+
+TEST_F(DownloadWindows, ADatabaseOfAnotherLotteryIsReplacedOnlyWhenConfirmed)
+{
+    OnlyUKLotto();
+    server.serve("/uk/Lotto.csv", FixtureBytes("uk/Lotto59.csv")); // 31 draws, "6,59,0,0,1"
+    const QStringList draws(10, "05 Mar 05,1,2,3,4,5,6,,7");
+    struct Case {
+        QString file;
+        QString name;
+        QString definition;
+        QString question; // empty: replaced without one
+    };
+    const QList<Case> cases = {
+        {"dbase100.txt", "My Five", "5,39,0,0,0",
+         "Your database dbase100.txt holds \"My Five\" (5,39,0,0,0), not \"UK Lotto\" (6,59,0,0,1). Replace it?"},
+        {"dbase100.txt", "UK Lotto", "5,39,0,0,0",
+         "Your database dbase100.txt holds \"UK Lotto\" (5,39,0,0,0), not \"UK Lotto\" (6,59,0,0,1). Replace it?"},
+        {"dbase067.txt", "My Six", "6,49,1,0,1",
+         "Your database dbase067.txt holds \"My Six\" (6,49,1,0,1), not \"South Africa Lotto\" (6,49,1,0,1). "
+         "Replace it?"},
+        // The same lottery, written before the operator widened its range.
+        {"dbase100.txt", " uk lotto ", "6,49,1,0,1", ""},
+    };
+    for (const Case& c : cases) {
+        const bool uk = c.file == "dbase100.txt";
+        const QString lottery = uk ? "UK Lotto" : "South Africa Lotto";
+        for (int reply : {vbNo, vbYes}) {
+            writeLines(c.file, DatabaseLines(c.name, c.definition, draws));
+            const QByteArray before = readBytes(c.file);
+            if (!c.question.isEmpty())
+                answer(reply);
+            const size_t shown = boxes().size();
+            std::string log;
+            if (uk) {
+                LoadedWindow<DbaseUpdate> w;
+                w.OKButton_Click();
+                log = Log(w);
+            } else {
+                LoadedWindow<DbaseUpdateOther> w;
+                w.SSTab1->setCurrentIndex(0);
+                w.OKButton_Click();
+                log = Log(w);
+            }
+            const std::string what = c.name.toStdString() + (reply == vbYes ? " Yes" : " No");
+            if (c.question.isEmpty()) {
+                EXPECT_EQ(boxes().size(), shown) << what;
+            } else {
+                ASSERT_EQ(boxes().size(), shown + 1) << what;
+                EXPECT_TRUE(IsBox(lastBox(), c.question, lottery, vbYesNo + vbQuestion + vbDefaultButton2)) << what;
+            }
+            const bool kept = !c.question.isEmpty() && reply == vbNo;
+            const std::string keptLine = "Not updated: your database " + c.file.toStdString()
+                + " holds another lottery, \"" + c.name.toStdString() + "\", so it was kept.";
+            EXPECT_EQ(log.find(keptLine) != std::string::npos, kept) << what << "\n" << log;
+            if (kept) {
+                EXPECT_EQ(readBytes(c.file), before) << what;
+            } else {
+                EXPECT_TRUE(readFile(c.file).startsWith(lottery + "\r\n")) << what;
+            }
+        }
+    }
 }
 
 TEST_F(DownloadWindows, ADatabaseThatCannotBeReadIsNeverReplaced)

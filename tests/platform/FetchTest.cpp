@@ -72,6 +72,26 @@ TEST(Fetch, FailsOnAnErrorStatusOrAShortBody)
     EXPECT_TRUE(cut.body.isEmpty());
 }
 
+TEST(Fetch, StopsReadingAnAnswerAtItsBound)
+{
+    LoopbackServer server;
+    const QByteArray over = QByteArray::number(kFetchMaxBytes + 1);
+    // Without a length, and never ending: only the bound ends the wait
+    // before the time-out.
+    server.answer("/endless", "HTTP/1.1 200 OK\r\n\r\n" + QByteArray(kFetchMaxBytes + 1, 'x'));
+    // Announcing more than the bound: refused as soon as the head comes.
+    server.answer("/announced", "HTTP/1.1 200 OK\r\nContent-Length: " + over + "\r\n\r\nxxxx");
+    for (const QByteArray path : {"/endless", "/announced"}) {
+        server.keepOpen(path);
+        const FetchResult result = Fetch(server.url(path), 2000);
+        EXPECT_FALSE(result.ok) << path.data();
+        EXPECT_EQ(result.error.toStdString(),
+                  "The download from 127.0.0.1 was stopped at 64 MB, far more than any file the program fetches.")
+            << path.data();
+        EXPECT_TRUE(result.received.isEmpty()) << path.data();
+    }
+}
+
 TEST(Fetch, FailsWhenTheConnectionIsRefusedOrDropped)
 {
     QTcpServer closed;

@@ -85,12 +85,13 @@ void LoopbackServer::read(QTcpSocket* socket)
     QPointer<QTcpSocket> alive(socket);
     const auto [pieces, interval] = trickles_.value(path, {1, 0});
     const qsizetype size = (bytes.size() + pieces - 1) / pieces;
+    const bool close = !open_.contains(path);
     // Piece k of the answer; the last one closes the connection.
-    auto send = [alive, bytes, size, pieces](int k) {
+    auto send = [alive, bytes, size, pieces, close](int k) {
         if (!alive)
             return;
         alive->write(bytes.mid(k * size, size));
-        if (k == pieces - 1)
+        if (k == pieces - 1 && close)
             alive->disconnectFromHost();
     };
     const int ms = delays_.value(path);

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QTcpServer>
 #include <functional>
@@ -31,6 +32,9 @@ public:
     void delay(const QByteArray& path, int ms);
     // Sends the path's answer in this many pieces, one every intervalMs.
     void trickle(const QByteArray& path, int pieces, int intervalMs);
+    // Leaves the connection open after the path's answer, as an answer that
+    // has not ended yet.
+    void keepOpen(const QByteArray& path) { open_.insert(path); }
     // Runs when a request has arrived, before it is answered.
     std::function<void(const QByteArray& path)> onRequest;
 
@@ -48,6 +52,7 @@ private:
     QHash<QByteArray, QByteArray> answers_;
     QHash<QByteArray, int> delays_;
     QHash<QByteArray, std::pair<int, int>> trickles_; // pieces, interval
+    QSet<QByteArray> open_;
     QHash<QTcpSocket*, QByteArray> heads_;
 };
 
