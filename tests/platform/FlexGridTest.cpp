@@ -3,6 +3,7 @@
 #include "platform/Dates.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/FlexGrid.h"
+#include "support/TestSupport.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -424,7 +425,7 @@ TEST(DatePickerTest, NoDateReadsAsNoneUntilOneIsEntered)
     picker.setNoValue();
     picker.stepBy(-1);
     EXPECT_EQ(picker.Value(), QDate(2026, 6, 15));
-    EXPECT_EQ(changes.last().at(0).toDate(), QDate(2026, 6, 15));
+    EXPECT_EQ(ItemAt(changes, -1).value(0).toDate(), QDate(2026, 6, 15));
 
     // The calendar opens at the present month.
     picker.setNoValue();
