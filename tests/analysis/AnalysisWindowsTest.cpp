@@ -27,6 +27,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 namespace {
 
@@ -252,6 +253,36 @@ TEST_F(AnalysisWindows, RangesAndOddEven)
     odd.List1->setCurrentRow(1);
     EXPECT_EQ(odd.MSChart1->value(1, 2), 0); // no draw of zeros
     EXPECT_EQ(odd.MSChart2->value(2, 1), 0);
+}
+
+// Every bar of the chart of ranges is its draw's highest number less its
+// lowest, 0 past the last draw, whichever lottery was shown before.
+TEST_F(AnalysisWindows, EveryRangeBarIsItsDrawsRange)
+{
+    std::vector<TestDraw> sixty;
+    for (int i = 0; i < 60; ++i)
+        sixty.push_back({{1 + i % 3, 10, 20, 30, 40, 44 + i % 6}, 0});
+    writeLines("dbase4.txt", DatabaseLines("Sixty draws", "6,49,0,0,0", DrawLinesOf(sixty)));
+    const std::vector<TestDraw> none;
+    const struct {
+        int lottery; // row of List1
+        const std::vector<TestDraw>& draws;
+    } shown[] = {{3, sixty}, {0, kTwelveDraws}, {1, none}, {3, sixty}};
+    ARange w;
+    w.Load();
+    for (const auto& s : shown) {
+        w.List1->setCurrentRow(s.lottery);
+        ASSERT_EQ(w.MSChart1->rowCount(), 50);
+        for (int r = 1; r <= 50; ++r) {
+            int range = 0;
+            if (r <= int(s.draws.size())) {
+                const auto [low, high] =
+                    std::minmax_element(s.draws[r - 1].numbers.begin(), s.draws[r - 1].numbers.end());
+                range = *high - *low;
+            }
+            EXPECT_EQ(w.MSChart1->value(r, 1), range) << "lottery " << s.lottery << ", R" << r;
+        }
+    }
 }
 
 TEST_F(AnalysisWindows, NumberStatisticsGridAndSorts)

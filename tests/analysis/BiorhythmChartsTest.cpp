@@ -45,6 +45,7 @@ TEST(BiorhythmCharts, HalvesRoundToEvenAndAnglesWrap)
     // Awareness (48 days, 7.5 degrees a day) from day 1: 7.5, 15, 22.5 -> 22
     // (even), 29.5 -> 30, 37.5 -> 38.
     const BiorhythmRows rows = DayByDayChart(1, {48}, false);
+    ASSERT_EQ(rows.size(), 28u);
     ASSERT_EQ(rows[0].size(), 1u);
     ExpectAngles(rows, 0, {7.5, 15, 22, 30, 38});
     EXPECT_EQ(NextAngle(-22.5 - 7.5, 48), -22.0); // -22.5 -> -22
@@ -55,6 +56,7 @@ TEST(BiorhythmCharts, HalvesRoundToEvenAndAnglesWrap)
 
     // Spiritual, aesthetic, awareness, intuition from day 100.
     const BiorhythmRows spirit = DayByDayChart(100, {53, 43, 48, 38}, false);
+    ASSERT_EQ(spirit.size(), 28u);
     ASSERT_EQ(spirit[0].size(), 4u);
     EXPECT_DOUBLE_EQ(spirit[0][0], Golden(47 * 360.0 / 53));
     EXPECT_DOUBLE_EQ(spirit[0][3], Golden(24 * 360.0 / 38));

@@ -76,7 +76,8 @@ TEST_F(BiorhythmWindow, TodaysMarkStandsUnderToday)
     OpenAndLook(&w, [&w] {
         QChart* chart = w.MSChart1->chart();
         auto pointAt = [&](int index) {
-            const QPointF scene = chart->mapToScene(chart->mapToPosition(QPointF(index, 0), chart->series().first()));
+            const QPointF scene =
+                chart->mapToScene(chart->mapToPosition(QPointF(index, 0), ItemAt(chart->series(), 0)));
             return w.MSChart1->view()->mapTo(&w, w.MSChart1->view()->mapFromScene(scene)).x();
         };
         const QRect text = w.Label2->contentsRect();

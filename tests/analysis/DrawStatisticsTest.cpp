@@ -27,7 +27,7 @@ template <typename Values>
 void ExpectAt(const Values& values, std::initializer_list<std::pair<int, int>> expected)
 {
     for (const auto& [index, value] : expected)
-        EXPECT_EQ(values[index], value) << "at " << index;
+        EXPECT_EQ(ItemAt(values, index), value) << "at " << index;
 }
 
 std::vector<int> Column(const std::vector<NumberStatsRow>& rows, int column, int count)
@@ -77,7 +77,7 @@ TEST_F(Statistics, ExtraBallsAndValuesOutOfRange)
     in = load({{{1, 2, 3, 4, 5}, 26}, {{6, 7, 8, 9, 10}, 26}}, "5,59,0,26,1");
     EXPECT_EQ(ExtraBallKind(in), ExtraBall::Powerball); // wins over the bonus flag
     EXPECT_EQ(ExtraBallRange(in), 26);
-    EXPECT_EQ(AnalyseCommonNumbers(in, false).shown.extras[26], 2);
+    EXPECT_EQ(ItemAt(AnalyseCommonNumbers(in, false).shown.extras, 26), 2);
 
     // A table written by hand with numbers no lottery of this shape draws:
     // nothing outside the counters is touched or counted.
@@ -89,8 +89,8 @@ TEST_F(Statistics, ExtraBallsAndValuesOutOfRange)
     OpenLotteryChanged();
     in = OpenLotteryInput();
     const CommonNumbers hot = AnalyseCommonNumbers(in, false);
-    EXPECT_EQ(hot.shown.numbers[7], 3); // row 1 lost its 7
-    EXPECT_EQ(hot.shown.extras[10], 2);
+    EXPECT_EQ(ItemAt(hot.shown.numbers, 7), 3); // row 1 lost its 7
+    EXPECT_EQ(ItemAt(hot.shown.extras, 10), 2);
     EXPECT_EQ(AnalyseSums(in).sums[1], 3 + 19 + 26 + 35);
     EXPECT_EQ(DrawRange(in, Draws[1]), 35 - 3);
     EXPECT_EQ(NumberStatistics(in).size(), 49u);
@@ -267,6 +267,7 @@ TEST_F(Statistics, TheThreeSortsAreStable)
     SortNumberStats(rows, StatsSort::Overdue);
     // Last seen in draw 10, then 9, then 8; never drawn at the bottom.
     EXPECT_EQ(Column(rows, 0, 10), (std::vector<int>{10, 17, 18, 32, 39, 4, 15, 37, 46, 6}));
+    ASSERT_EQ(rows.size(), 49u);
     EXPECT_EQ(rows[47][0], "13");
     EXPECT_EQ(rows[48][0], "23");
     EXPECT_EQ(SortMessage(rows, StatsSort::Overdue),

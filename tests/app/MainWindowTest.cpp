@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -34,6 +35,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QSvgRenderer>
 #include <QTest>
 
 #include <map>
@@ -150,6 +153,39 @@ TEST_F(MainWindowTest, MenusHaveTheirCaptionsInOrder)
         EXPECT_TRUE(action(item)->shortcut().isEmpty()) << MenuItemName(item).toStdString();
     EXPECT_EQ(child<QLabel>("Image1_10")->toolTip(), " Lucky dip pick ");
     EXPECT_EQ(child<QLabel>("Image1_0")->toolTip(), " Show notes, checklist, etc. ");
+}
+
+// Every picture built into the program loads: each one its resource list
+// names draws, and the main window shows its icon and every toolbar picture
+// without a word from the picture reader.
+TEST_F(MainWindowTest, EveryPictureLoads)
+{
+    QFile list(VANTREL_SOURCE_DATA_DIR "/../app/resources.qrc");
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(list.readAll());
+    QStringList pictures;
+    for (const QRegularExpressionMatch& m : QRegularExpression("<file>([^<]+)</file>").globalMatch(text))
+        pictures << ":/" + m.captured(1);
+    ASSERT_FALSE(pictures.isEmpty());
+    for (const QString& picture : pictures) {
+        QSvgRenderer renderer(picture);
+        EXPECT_TRUE(renderer.isValid()) << picture.toStdString();
+        EXPECT_FALSE(QIcon(picture).pixmap(24, 24).isNull()) << picture.toStdString();
+    }
+
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler before =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext& where, const QString& m) {
+            if (QByteArray(where.category).startsWith("qt.svg"))
+                warnings << m;
+        });
+    Vantrel& w = start();
+    qInstallMessageHandler(before);
+    EXPECT_EQ(warnings, QStringList());
+    EXPECT_FALSE(w.windowIcon().isNull());
+    for (int i = 0; i < kToolPictures; ++i)
+        EXPECT_FALSE(child<QLabel>(QStringLiteral("Image1_%1").arg(i))->pixmap().isNull()) << i;
 }
 
 TEST_F(MainWindowTest, PanelsFollowItem19AndTheSwitch)

@@ -365,7 +365,7 @@ TEST(LotteryInfoRules, SectionsTabsAndStrayLines)
     ASSERT_EQ(none.sections.size(), 1);
     EXPECT_FALSE(none.sections[0].named);
     EXPECT_TRUE(ParseLotteryInfo({}).sections.isEmpty());
-    EXPECT_EQ(ParseLotteryInfo({"#"}).sections[0].caption, "");
+    EXPECT_EQ(ItemAt(ParseLotteryInfo({"#"}).sections, 0).caption, "");
 
     QStringList twelve;
     for (int i = 1; i <= 12; ++i)

@@ -145,5 +145,5 @@ TEST_F(DbaseUpdateWTest, OnlyDatesTheTwoDigitYearCanHoldArePicked)
     }
     // The far end of the window is still a later draw than any stored one.
     save(w, w.DTPicker1->maximumDate(), {"1", "2", "3", "4", "5", "6"});
-    EXPECT_EQ(draws("dbase1.txt").first(), FormatShortDate(w.DTPicker1->maximumDate()) + ",1,2,3,4,5,6,,");
+    EXPECT_EQ(ItemAt(draws("dbase1.txt"), 0), FormatShortDate(w.DTPicker1->maximumDate()) + ",1,2,3,4,5,6,,");
 }

@@ -430,6 +430,7 @@ TEST_F(DownloadWindows, UKAddressesAreSavedTrimmedOnlyWhenConfirmed)
     EXPECT_EQ(Settings[UKDownloadURL], "http://results.example.org/Lotto.csv");
     EXPECT_EQ(Settings[UKDownloadURL + 4], "http://results.example.org/HotPicks.csv");
     const QStringList lines = readFile("vantrel.ini").split("\r\n");
+    ASSERT_EQ(lines.size(), 101); // 100 lines, each ended
     EXPECT_EQ(lines[49], "http://results.example.org/Lotto.csv");
     EXPECT_EQ(lines[53], "http://results.example.org/HotPicks.csv");
 }
@@ -598,6 +599,7 @@ TEST_F(DownloadWindows, EachTabSavesOnlyItsOwnAddresses)
     EXPECT_EQ(Settings[AddressItemOf(OtherLottery::SALotto)], sa);
     EXPECT_EQ(Settings[AddressItemOf(OtherLottery::GoldLottoSat)], gold);
     const QStringList lines = readFile("vantrel.ini").split("\r\n");
+    ASSERT_EQ(lines.size(), 101);
     EXPECT_EQ(lines[67], "http://mm.example.org/x");
     EXPECT_EQ(lines[66], sa);
 

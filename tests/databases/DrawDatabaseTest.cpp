@@ -68,8 +68,8 @@ TEST_F(Rewrites, UnorderedFilesTakeTheLineBeforeTheFirstOlderOne)
 {
     database({"01 Mar 05,1,2,3,4,5,6,,", "20 Mar 05,1,2,3,4,5,6,,", "10 Mar 05,1,2,3,4,5,6,,"});
     InsertDrawByDate("dbase1.txt", "15 Mar 05,9,9,9,9,9,9,,", QDate(2005, 3, 15));
-    EXPECT_EQ(drawLines().first(), "15 Mar 05,9,9,9,9,9,9,,");
-    EXPECT_EQ(drawLines()[2], "20 Mar 05,1,2,3,4,5,6,,");
+    EXPECT_EQ(ItemAt(drawLines(), 0), "15 Mar 05,9,9,9,9,9,9,,");
+    EXPECT_EQ(ItemAt(drawLines(), 2), "20 Mar 05,1,2,3,4,5,6,,");
 }
 
 TEST_F(Rewrites, HeaderOnlyFilesAndUnreadableDates)
@@ -90,7 +90,7 @@ TEST_F(Rewrites, TwoDigitYearsOfTheNextDecadeSortAfterToday)
 {
     database({"05 Mar 31,1,2,3,4,5,6,,", "05 Mar 29,1,2,3,4,5,6,,"});
     InsertDrawByDate("dbase1.txt", "05 Mar 30,7,7,7,7,7,7,,", QDate(2030, 3, 5));
-    EXPECT_EQ(drawLines()[1], "05 Mar 30,7,7,7,7,7,7,,");
+    EXPECT_EQ(ItemAt(drawLines(), 1), "05 Mar 30,7,7,7,7,7,7,,");
 }
 
 TEST_F(Rewrites, RemoveDrawLineCountsAndSkipsOneLine)
@@ -170,7 +170,7 @@ TEST_F(Rewrites, AByteOrderMarkIsNoDrawForAnyReaderOrRewrite)
 
     // A mark before a draw leaves it a draw, dated for the insert as well.
     database({mark + three[0], three[1]});
-    EXPECT_EQ(ReadHistoryRows("dbase1.txt", 10).front().date, "12 Mar 05");
+    EXPECT_EQ(ItemAt(ReadHistoryRows("dbase1.txt", 10), 0).date, "12 Mar 05");
     const QString line = "10 Mar 05,1,2,3,4,5,6,,7";
     ASSERT_EQ(InsertDrawByDate("dbase1.txt", line, QDate(2005, 3, 10)), RewriteResult::Done);
     EXPECT_EQ(drawLines(), QStringList({mark + three[0], line, three[1]}));

@@ -170,11 +170,11 @@ TEST_F(CheckEntriesTest, AnEntryMeetsEveryDrawOfItsNight)
                               "19 Aug 26,21,22,23,24,25,26,,27", "15 Aug 26,1,2,3,4,5,6,,7"}));
     const CheckSummary s = CheckEntries({Entry("19 Aug 26", Row({21, 22, 23, 24, 25, 26}), "dbase101.txt"),
                                          Entry("22 Aug 26", Row({1, 2, 3, 40, 41, 42}), "dbase101.txt")});
-    ASSERT_EQ(s.outcomes[0].results.size(), 2u);
+    ASSERT_EQ(ItemAt(s.outcomes, 0).results.size(), 2u);
     EXPECT_EQ(s.matchCounts[6], 1); // the second draw of the night
     EXPECT_EQ(s.matchCounts[0], 1); // the first
     EXPECT_EQ(s.matchCounts[3], 1);
-    EXPECT_EQ(s.outcomes[0].marks[1], CellMark::Main);
+    EXPECT_EQ(ItemAt(s.outcomes, 0).marks[1], CellMark::Main);
     EXPECT_EQ(s.severalDraws, 1);
     EXPECT_TRUE(CheckReportText(s).endsWith(
         " 0-match+bonus/pball = 0 times\r\n\r\n"
@@ -190,7 +190,7 @@ TEST_F(CheckEntriesTest, ReadingStopsAtTheOldestEntryOnlyInANewestFirstFile)
                              {"12 Mar 05,1,2,3,4,5,6,,7", "05 Mar 05,1,2,3,4,5,6,,7", "09 Mar 05,3,11,20,30,38,40,,45",
                               "01 Mar 05,1,2,3,4,5,6,,7"}));
     const CheckSummary s = CheckEntries({Entry("09 Mar 05", Row({3, 11, 20, 30, 38, 40}), "dbase102.txt")});
-    EXPECT_EQ(s.outcomes[0].status, EntryStatus::Checked);
+    EXPECT_EQ(ItemAt(s.outcomes, 0).status, EntryStatus::Checked);
     EXPECT_EQ(s.matchCounts[6], 1);
 }
 
@@ -211,6 +211,7 @@ TEST_F(CheckEntriesTest, ANightOfTwoDrawsColoursTheDrawMatchedBest)
     };
     for (const auto& c : cases) {
         const CheckSummary s = CheckEntries({Entry("19 Aug 26", c.entry, "dbase101.txt")});
+        ASSERT_EQ(s.outcomes.size(), 1u);
         std::string marks;
         for (int col = 1; col <= kExtraBallColumn; ++col) {
             const CellMark m = s.outcomes[0].marks[std::size_t(col)];

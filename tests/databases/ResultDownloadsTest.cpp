@@ -121,7 +121,7 @@ TEST(ResultDownloads, AWiderLottoKeepsItsHighNumbersAndBothDrawsOfANight)
     ExpectDatabase(r,
                    {"UK Lotto", "http://www.national-lottery.co.uk", "6,59,0,0,1", 31,
                     "09-Jan-2016,34,33,42,37,16,55,0,39", "30-Sep-2015,17,32,59,40,43,46,0,21"});
-    EXPECT_EQ(r.lines[4], "09-Jan-2016,25,7,27,6,45,50,0,15");
+    EXPECT_EQ(ItemAt(r.lines, 4), "09-Jan-2016,25,7,27,6,45,50,0,15");
 }
 
 TEST(ResultDownloads, NumbersAboveTheRangeWidenItUpTo60)
@@ -145,6 +145,7 @@ TEST(ResultDownloads, NumbersAboveTheRangeWidenItUpTo60)
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(c.parsed.usable()) << c.parsed.error.toStdString();
+        ASSERT_EQ(c.parsed.lines.size(), 4) << c.definition;
         EXPECT_EQ(c.parsed.lines[2].toStdString(), c.definition);
         // Every reader takes the highest number back under that definition.
         const auto lottery = ParseDefinition(c.parsed.lines[2]);

@@ -208,6 +208,50 @@ TEST_F(ShowMyDrawsWTest, DeletingAndClosing)
     }
 }
 
+// Every edit, date change, deletion and sort is a change Close asks about,
+// and No keeps the window; a deletion the player cancelled is none.
+TEST_F(ShowMyDrawsWTest, EveryChangeIsAskedAboutOnClose)
+{
+    SetClockForTests(QDateTime(QDate(2005, 3, 10), QTime(12, 0)));
+    struct Case {
+        const char* what;
+        const char* button;
+        int answer; // to the button's own question, 0 for none
+        bool changes;
+    };
+    const Case cases[] = {
+        {"a cell changed", "Command10", 0, true},
+        {"this row's date", "Command8", 0, true},
+        {"every row's date", "Command12", 0, true},
+        {"this row deleted", "Command7", vbOK, true},
+        {"out-of-date rows deleted", "Command4", vbOK, true},
+        {"sorted by date", "Command11", 0, true},
+        {"sorted by name", "Command3", 0, true},
+        {"sorted by lottery", "Command6", 0, true},
+        {"deleting this row cancelled", "Command7", vbCancel, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeLines(kSavedEntriesFile, {uk, bob});
+        LoadedWindow<ShowMyDrawsW> w;
+        w.show();
+        w.MSFlexGrid1->setRow(2);
+        w.MSFlexGrid1->setCol(1);
+        w.MSFlexGrid1_Click();
+        w.Text1->setText("7");
+        if (c.answer)
+            answer(c.answer);
+        click(w, c.button);
+        EXPECT_EQ(w.Changed, c.changes);
+        const std::size_t asked = boxes().size();
+        if (w.Changed)
+            answer(vbNo); // asked after a change only; a case gone wrong leaves no answer behind
+        click(w, "Command1");
+        EXPECT_EQ(boxes().size(), asked + (c.changes ? 1 : 0));
+        EXPECT_EQ(w.isVisible(), c.changes);
+    }
+}
+
 TEST_F(ShowMyDrawsWTest, PrintOffersTheEntriesAndReturnsToTheFirstCell)
 {
     writeLines(kSavedEntriesFile, {uk, bob});

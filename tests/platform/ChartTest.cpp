@@ -1,6 +1,7 @@
 // The chart control: cells chosen by row and column, labels, series.
 
 #include "platform/ui/Chart.h"
+#include "support/TestSupport.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -92,6 +93,7 @@ TEST(Chart, DesignBrushesHeightsAndTextValues)
     EXPECT_EQ(chart.seriesFillColour(1), QColor(128, 0, 0));
     auto* bars = qobject_cast<QBarSeries*>(chart.chart()->series().value(0));
     ASSERT_NE(bars, nullptr);
+    ASSERT_EQ(bars->barSets().size(), 1);
     EXPECT_EQ(bars->barSets()[0]->brush().color(), QColor(255, 0, 0));
     EXPECT_EQ(bars->barSets()[0]->borderColor(), QColor(128, 0, 0));
 
@@ -136,17 +138,19 @@ TEST(Chart, CrowdedRowLabelsAreThinnedOnScreen)
     chart.resize(1800, 300);
     chart.show();
     QCoreApplication::processEvents();
-    EXPECT_EQ(chart.shownRowLabels()[1], "R2"); // room for all
+    EXPECT_EQ(ItemAt(chart.shownRowLabels(), 1), "R2"); // room for all
     chart.resize(300, 300);
     QCoreApplication::processEvents();
     const QStringList shown = chart.shownRowLabels();
+    ASSERT_EQ(shown.size(), 50);
     EXPECT_EQ(shown[0], "R1");
     EXPECT_EQ(shown[1], ""); // thinned out on screen
     EXPECT_EQ(chart.rowLabel(2), "R2");
     // The shown labels keep room between them.
     int step = 1;
-    while (shown[step].isEmpty())
+    while (step < shown.size() && shown[step].isEmpty())
         ++step;
+    ASSERT_LT(step, shown.size());
     QFont font = chart.font();
     font.setPointSizeF(font.pointSizeF() * 0.75);
     EXPECT_GT(step * chart.chart()->plotArea().width() / 50, QFontMetrics(font).horizontalAdvance("R50"));

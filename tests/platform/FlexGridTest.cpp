@@ -3,6 +3,7 @@
 #include "platform/Dates.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/FlexGrid.h"
+#include "support/TestSupport.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -372,6 +373,32 @@ TEST(DatePickerTest, ValueAndChanges)
     EXPECT_EQ(picker.Value(), QDate(2100, 12, 31));
 }
 
+// Both ends of the range are shown as they are, with a date or without one.
+TEST(DatePickerTest, ShowsBothEndsOfItsRangeAndNothingBeyond)
+{
+    const struct {
+        QDate date;
+        bool shown;
+    } cases[] = {{QDate(1899, 12, 31), false},
+                 {QDate(1900, 1, 1), true},
+                 {QDate(2100, 12, 31), true},
+                 {QDate(2101, 1, 1), false},
+                 {QDate(), false}};
+    DatePicker picker;
+    for (bool empty : {false, true}) {
+        for (const auto& c : cases) {
+            if (empty)
+                picker.setNoValue();
+            const std::string what = c.date.toString(Qt::ISODate).toStdString() + (empty ? " from no date" : "");
+            EXPECT_EQ(picker.canShow(c.date), c.shown) << what;
+            picker.setValue(c.date);
+            if (c.shown) {
+                EXPECT_EQ(picker.Value(), c.date) << what;
+            }
+        }
+    }
+}
+
 TEST(DatePickerTest, NoDateReadsAsNoneUntilOneIsEntered)
 {
     SetClockForTests(QDateTime(QDate(2026, 6, 15), QTime(9, 0)));
@@ -398,7 +425,7 @@ TEST(DatePickerTest, NoDateReadsAsNoneUntilOneIsEntered)
     picker.setNoValue();
     picker.stepBy(-1);
     EXPECT_EQ(picker.Value(), QDate(2026, 6, 15));
-    EXPECT_EQ(changes.last().at(0).toDate(), QDate(2026, 6, 15));
+    EXPECT_EQ(ItemAt(changes, -1).value(0).toDate(), QDate(2026, 6, 15));
 
     // The calendar opens at the present month.
     picker.setNoValue();

@@ -86,8 +86,8 @@ TEST_F(ManagerReport, BlocksRulesAndColumnsStandAtTheirPlaces)
         ASSERT_EQ(line2.size(), 4u); // "Manager name: Ann" and "Leeds"
         EXPECT_NEAR(line2[3].left, m + 105 + 2 * t + TextWidthMm(QString(12, ' '), t + 10, true), kTol);
         const double lineHeight = line2[0].top - name.top;
-        EXPECT_EQ(WordsOnLineOf(words, "Phone:").back().text, "Yorks");
-        EXPECT_EQ(WordsOnLineOf(words, "Email:").back().text, "LS1");
+        EXPECT_EQ(ItemAt(WordsOnLineOf(words, "Phone:"), -1).text, "Yorks");
+        EXPECT_EQ(ItemAt(WordsOnLineOf(words, "Email:"), -1).text, "LS1");
 
         // The table after two empty lines: titles, the rule, the records.
         const double tableTop = name.top + 6 * lineHeight;
@@ -113,13 +113,13 @@ TEST_F(ManagerReport, BlocksRulesAndColumnsStandAtTheirPlaces)
         EXPECT_EQ(first[2].text, "£2.00");
         EXPECT_NEAR(first[3].left, x[3], kTol);
         EXPECT_NEAR(first[5].left, x[5], kTol);
-        EXPECT_EQ(WordsOnLineOf(words, "12-Mar-2026").back().text, "-£1.00");
+        EXPECT_EQ(ItemAt(WordsOnLineOf(words, "12-Mar-2026"), -1).text, "-£1.00");
 
         // The total after one empty line.
         const PdfWord total = WordAt(words, "Total", tableTop + 5 * lineHeight);
         ASSERT_GT(total.page, 0);
         EXPECT_NEAR(total.left, m, kTol);
-        EXPECT_EQ(WordsOnLineOf(words, "Total").back().text, "£13.00");
+        EXPECT_EQ(ItemAt(WordsOnLineOf(words, "Total"), -1).text, "£13.00");
         ExpectWordsApartOnTheSheet(words, kPageWidth, kPageHeight, -0.05);
     }
 }
@@ -167,7 +167,7 @@ TEST_F(ManagerReport, ALongDiaryGoesOnOverPagesToItsEnd)
     const auto three = print(diary, 0, 3, Details(), "-£120.00");
     EXPECT_GT(FindWord(three, "rec3").page, 0);
     EXPECT_EQ(FindWord(three, "rec4").page, 0);
-    EXPECT_EQ(WordsOnLineOf(three, "Total").back().text, "-£120.00");
+    EXPECT_EQ(ItemAt(WordsOnLineOf(three, "Total"), -1).text, "-£120.00");
 }
 
 TEST_F(ManagerReport, LongTextsNeverOverlapOrLeaveThePage)
@@ -225,8 +225,8 @@ TEST_F(ManagerReport, ThePrintButtonOffersTheRecordsAndPrints)
     ASSERT_TRUE(printed());
     const auto words = this->words();
     EXPECT_GT(WordAt(words, "Syndicate", 39).page, 0);
-    EXPECT_EQ(WordsOnLineOf(words, "Phone:")[3].text, "0000");
-    EXPECT_EQ(WordsOnLineOf(words, "Total").back().text, "£12.00");
+    EXPECT_EQ(ItemAt(WordsOnLineOf(words, "Phone:"), 3).text, "0000");
+    EXPECT_EQ(ItemAt(WordsOnLineOf(words, "Total"), -1).text, "£12.00");
     EXPECT_EQ(w.MSFlexGrid1->Row(), 1);
     EXPECT_EQ(w.MSFlexGrid1->Col(), 1);
 }

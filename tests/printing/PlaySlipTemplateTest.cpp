@@ -145,13 +145,14 @@ TEST_F(SlipFiles, TheFileHoldsSeventyTwoLinesExactlyAsTyped)
     EXPECT_EQ(FormatPosition(read.slip->positions[12][NumY]), "1.21");
     EXPECT_FALSE(read.slip->positions[50][NumX]);
     const QStringList again = PlaySlipTemplateLines(*read.slip);
-    EXPECT_EQ(again[3], "3,2");
+    EXPECT_EQ(ItemAt(again, 3), "3,2");
     EXPECT_EQ(again.mid(4), expected.mid(4));
 
     // Portrait, and extra-ball positions after the main ones.
     slip.SlipOrientation = 0;
     slip.positions = GenerateSlipPositions(slip.header, false, 5, 3).positions;
     const QStringList portrait = PlaySlipTemplateLines(slip);
+    ASSERT_GE(portrait.size(), 18);
     EXPECT_EQ(portrait[2], " 0 ");
     EXPECT_EQ(portrait[12], "38.20,71.50,42.10,27.30");
     EXPECT_EQ(portrait[15], "49.60,71.50,,");

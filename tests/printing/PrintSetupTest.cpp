@@ -93,7 +93,7 @@ TEST_F(SlipEditor, SavesNewTemplatesUpdatesByTrimmedNameAndWritesNothingWhenGene
     ASSERT_TRUE(exists("PTemplate.000"));
     const QStringList lines = readFile("PTemplate.000").split("\r\n");
     EXPECT_EQ(lines.mid(0, 4), QStringList({"  Weekend slip ", "Lotto 49", " 1 ", "3,2"}));
-    EXPECT_EQ(lines[12], "38.20,71.50,,");
+    EXPECT_EQ(ItemAt(lines, 12), "38.20,71.50,,");
     ASSERT_EQ(w.List3->count(), 1);
     EXPECT_EQ(w.List3->currentRow(), 0);
     EXPECT_EQ(w.List3->item(0)->text(), "Weekend slip");
@@ -107,6 +107,7 @@ TEST_F(SlipEditor, SavesNewTemplatesUpdatesByTrimmedNameAndWritesNothingWhenGene
     EXPECT_EQ(w.List3->count(), 1);
     EXPECT_FALSE(exists("PTemplate.001"));
     const QStringList updated = readFile("PTemplate.000").split("\r\n");
+    ASSERT_GE(updated.size(), 4);
     EXPECT_EQ(updated[0], "WEEKEND SLIP  ");
     EXPECT_EQ(updated[3], "2.5,2");
 
@@ -129,7 +130,7 @@ TEST_F(SlipEditor, SavesNewTemplatesUpdatesByTrimmedNameAndWritesNothingWhenGene
     answer(vbOK);
     Click(w.Command4);
     ASSERT_TRUE(exists("PTemplate.001"));
-    EXPECT_EQ(readFile("PTemplate.001").split("\r\n")[1], "Power 59");
+    EXPECT_EQ(ItemAt(readFile("PTemplate.001").split("\r\n"), 1), "Power 59");
     EXPECT_EQ(w.List3->currentRow(), 1);
 }
 
@@ -216,7 +217,7 @@ TEST_F(SlipEditor, ALotteryNameLongerThanTheListShowsFindsItsTemplate)
         w.Text3->setText("Long slip");
         EXPECT_EQ(boxOnClick(w.Command4), "Template saved...    ");
     }
-    EXPECT_EQ(readFile("PTemplate.000").split("\r\n")[1], name);
+    EXPECT_EQ(ItemAt(readFile("PTemplate.000").split("\r\n"), 1), name);
     EXPECT_TRUE(findsTemplate("Long slip"));
 
     PlaySlipTemplate cut = *ReadPlaySlipTemplate(path("PTemplate.000")).slip;
@@ -404,7 +405,7 @@ TEST_F(SlipEditor, SaveWritesThePositionsTheGridShows)
     w.Text3->setText("Corrected");
     EXPECT_EQ(boxOnClick(w.Command4), "Template saved...    ");
     const QStringList lines = readFile("PTemplate.000").split("\r\n");
-    EXPECT_EQ(lines[13], "38.20,66.00,,");
+    EXPECT_EQ(ItemAt(lines, 13), "38.20,66.00,,");
     EXPECT_EQ(cell(w, 2, 2), "66.00"); // loaded back as saved
 }
 
@@ -417,6 +418,7 @@ TEST_F(SlipEditor, ALoadedTemplateIsUpdatedAsReadWhereTheBoxesShowItCut)
     t.TemplateLottery = "Lotto 49";
     t.positions = GenerateSlipPositions(t.header, true, 49, 0).positions;
     QStringList lines = PlaySlipTemplateLines(t);
+    ASSERT_GE(lines.size(), 14);
     lines[12] = "38.125,71.504,,";
     lines[13] = "38.125,65.111,,";
     writeLines("PTemplate.000", lines);
@@ -432,6 +434,7 @@ TEST_F(SlipEditor, ALoadedTemplateIsUpdatedAsReadWhereTheBoxesShowItCut)
     EXPECT_EQ(boxOnClick(w.Command4), "Template saved...    ");
     EXPECT_EQ(TemplateFiles(), QStringList({"PTemplate.000"}));
     const QStringList saved = readFile("PTemplate.000").split("\r\n");
+    ASSERT_GE(saved.size(), 14);
     EXPECT_EQ(saved[0], QString(60, 'N'));
     EXPECT_EQ(saved[12], "38.125,71.504,,");
     EXPECT_EQ(saved[13], "38.125,60.00,,");

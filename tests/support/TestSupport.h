@@ -10,11 +10,33 @@
 #include <QTemporaryDir>
 #include <atomic>
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <source_location>
 #include <thread>
+#include <type_traits>
 #include <utility>
 #include <gtest/gtest.h>
 #include <vector>
+
+// The item at `index` of a list the code under test gave (a negative index
+// counts from the end: -1 is the last). A list without that item fails the
+// test where ItemAt was called, saying which item was expected and how many
+// came, and gives an empty item instead, so the runner goes on to the next
+// test rather than ending.
+template <class List>
+auto ItemAt(const List& list, qsizetype index, std::source_location at = std::source_location::current())
+{
+    using Item = std::remove_cvref_t<decltype(*std::begin(list))>;
+    const auto count = qsizetype(std::size(list));
+    const qsizetype place = index < 0 ? count + index : index;
+    if (place >= 0 && place < count)
+        return Item(*std::next(std::begin(list), place));
+    ADD_FAILURE_AT(at.file_name(), int(at.line()))
+        << "expected an item at place " << index << (index == -1 ? " (the last)" : "") << ", but the list holds "
+        << count;
+    return Item{};
+}
 
 // A named pipe made in place of a file. A reader left waiting on it for a
 // writer is freed after two seconds, so a test ends either way; a sound

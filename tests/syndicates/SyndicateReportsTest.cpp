@@ -144,7 +144,7 @@ TEST_F(SyndicateReports, MemberBlocksStandAtTheirPlacesForEveryTextSize)
         const PdfWord heading = FindWord(words, "Members");
         EXPECT_NEAR(heading.top, t + 36, kTol);
         EXPECT_NEAR(heading.left, m, kTol);
-        EXPECT_EQ(WordsOnLineOf(words, "Members").back().text, "syndicate");
+        EXPECT_EQ(ItemAt(WordsOnLineOf(words, "Members"), -1).text, "syndicate");
 
         // Four blocks of six lines, the manager's first.
         const auto names = All(words, "Name:");
@@ -153,13 +153,13 @@ TEST_F(SyndicateReports, MemberBlocksStandAtTheirPlacesForEveryTextSize)
             const double top = t + 50 + b * 6 * lh;
             EXPECT_NEAR(names[b].top, top, kTol) << b;
             EXPECT_NEAR(names[b].left, m + Width("    ", t + 10, true), kTol);
-            const PdfWord address = All(words, "Address:")[b];
+            const PdfWord address = ItemAt(All(words, "Address:"), b);
             EXPECT_NEAR(address.top, top + lh, kTol);
             EXPECT_NEAR(address.left, m, kTol);
-            EXPECT_NEAR(All(words, "Phone:")[b].top, top + 2 * lh, kTol);
-            EXPECT_NEAR(All(words, "Email:")[b].top, top + 3 * lh, kTol);
-            EXPECT_NEAR(All(words, "Pay")[b].top, top + 4 * lh, kTol);
-            const PdfWord rule = All(words, QString(100, '-'))[b];
+            EXPECT_NEAR(ItemAt(All(words, "Phone:"), b).top, top + 2 * lh, kTol);
+            EXPECT_NEAR(ItemAt(All(words, "Email:"), b).top, top + 3 * lh, kTol);
+            EXPECT_NEAR(ItemAt(All(words, "Pay"), b).top, top + 4 * lh, kTol);
+            const PdfWord rule = ItemAt(All(words, QString(100, '-')), b);
             EXPECT_NEAR(rule.top, top + 5 * lh, kTol);
             EXPECT_NEAR(rule.left, m, kTol);
         }
@@ -168,7 +168,7 @@ TEST_F(SyndicateReports, MemberBlocksStandAtTheirPlacesForEveryTextSize)
         EXPECT_EQ(manager[2].text, "(Manager)");
         EXPECT_NEAR(manager[1].left, m + Width("    Name: ", t + 10, true), kTol);
         const auto empty = WordsOnLineOf(words, "007");
-        EXPECT_NEAR(empty[1].left, m + Width("    Name: ", t + 10, true), kTol);
+        EXPECT_NEAR(ItemAt(empty, 1).left, m + Width("    Name: ", t + 10, true), kTol);
         const QString layout = PdfLayoutText(pdf_);
         EXPECT_TRUE(layout.contains(QRegularExpression("Address: +1 High St, Leeds, , LS1 1AA")));
         EXPECT_TRUE(layout.contains(QRegularExpression("Address: +, , ,\n")));

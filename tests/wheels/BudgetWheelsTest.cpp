@@ -145,7 +145,7 @@ TEST(BudgetWheelLinesTest, RefusalsAndRepeatedNumbers)
     EXPECT_EQ(BudgetWheelLines(0, 7, 0), BudgetOutcome::NoSeventhNumber);
     EXPECT_EQ(EntryCount(), 0);
     ASSERT_EQ(BudgetWheelLines(0, 6, 0), BudgetOutcome::Built);
-    EXPECT_EQ(EntryLines(6)[0], Line({5, 5, 5, 5, 5, 5}));
+    EXPECT_EQ(ItemAt(EntryLines(6), 0), Line({5, 5, 5, 5, 5, 5}));
 
     // One other number in each group: every line has a seventh.
     BallPool[0] = 97;

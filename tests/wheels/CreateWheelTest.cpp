@@ -31,7 +31,7 @@ TEST(CreateWheelRings, WorkedExamples)
                                  {7, 8, 1, 2, 3, 4},
                                  {8, 1, 2, 3, 4, 5}}));
     SortEntries(6);
-    EXPECT_EQ(EntryLines(6)[3], Line({1, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(ItemAt(EntryLines(6), 3), Line({1, 4, 5, 6, 7, 8}));
 
     PoolOneTo(8);
     ASSERT_EQ(CreateWheelLines(8, 3, 6, 0), 3);
@@ -44,7 +44,7 @@ TEST(CreateWheelRings, WorkedExamples)
     PoolOneTo(20);
     ASSERT_EQ(CreateWheelLines(20, 5, 6, 0), 4);
     EXPECT_EQ(EntryLines(1), (std::vector<Line>{{1}, {6}, {11}, {16}}));
-    EXPECT_EQ(EntryLines(6)[3], Line({16, 17, 18, 19, 20, 1}));
+    EXPECT_EQ(ItemAt(EntryLines(6), 3), Line({16, 17, 18, 19, 20, 1}));
 
     PoolOneTo(10);
     ASSERT_EQ(CreateWheelLines(10, 5, 7, 0), 2);
@@ -53,7 +53,7 @@ TEST(CreateWheelRings, WorkedExamples)
     // A four-number lottery is wheeled like any other.
     PoolOneTo(8);
     ASSERT_EQ(CreateWheelLines(8, 1, 4, 0), 8);
-    EXPECT_EQ(EntryLines(5)[7], Line({8, 1, 2, 3, 0}));
+    EXPECT_EQ(ItemAt(EntryLines(5), 7), Line({8, 1, 2, 3, 0}));
 }
 
 // Over every count, interval and lottery size the window offers: the count

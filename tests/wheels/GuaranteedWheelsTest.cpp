@@ -88,7 +88,7 @@ TEST(GuaranteedRules, RandomPicksAreDifferentNumbersOfTheLottery)
     // leftover of earlier work.
     BallPool[40] = 77;
     picks = RandomBoardPicks(48, 39);
-    EXPECT_EQ(picks.size(), 39u);
+    ASSERT_EQ(picks.size(), 39u);
     EXPECT_EQ(picks.back(), 39);
     EXPECT_EQ(PutPicksInPool(picks), 39);
     EXPECT_TRUE(IsPermutation(1, 39, 1));

@@ -136,7 +136,7 @@ TEST_F(GuaranteedWindows, GuaranteedBoardPicksFollowClicksAndTheLottery)
 
     // A lottery of 1 to 39 keeps 12 and 38 and drops 45; 40 to 60 take no
     // clicks.
-    w.List1->setCurrentRow(w.List1->row(w.List1->findItems("Small", Qt::MatchExactly).first()));
+    w.List1->setCurrentRow(w.List1->row(ItemAt(w.List1->findItems("Small", Qt::MatchExactly), 0)));
     EXPECT_EQ(MaxBall, 39);
     EXPECT_EQ(w.Board->selectedNumbers(), (std::vector<int>{12, 38}));
     EXPECT_FALSE(w.Board->label(40)->isEnabled());
@@ -166,7 +166,7 @@ TEST_F(GuaranteedWindows, GuaranteedRefusesAWrongCountAndAShortLottery)
     // Eight numbers for the 8-number wheel, on a lottery of four a draw.
     for (int n : {6, 7, 8})
         click(w.Board->label(n));
-    w.List1->setCurrentRow(w.List1->row(w.List1->findItems("Four", Qt::MatchExactly).first()));
+    w.List1->setCurrentRow(w.List1->row(ItemAt(w.List1->findItems("Four", Qt::MatchExactly), 0)));
     answer(vbOK);
     click(w.findChild<QPushButton*>("Command3"));
     expectBox("This method is not suitable for this lottery.    ", "Sorry!");
@@ -427,7 +427,7 @@ TEST_F(GuaranteedWindows, ThreeMatchRefusesBadBoxesAndShortLotteries)
     EXPECT_EQ(w.focusWidget(), w.Text1[11]);
     EXPECT_EQ(w.Text1[11]->text(), "12");
 
-    w.List1->setCurrentRow(w.List1->row(w.List1->findItems("Four", Qt::MatchExactly).first()));
+    w.List1->setCurrentRow(w.List1->row(ItemAt(w.List1->findItems("Four", Qt::MatchExactly), 0)));
     answer(vbOK);
     click(w.Command2);
     expectBox("This method is not suitable for this lottery.    ", "Sorry!");
@@ -499,14 +499,14 @@ TEST_F(GuaranteedWindows, Wheel49RefusesLotteriesUnlikePickSixOf49)
     Wheel49 w;
     w.Load();
     for (const char* name : {"Five", "Small"}) {
-        w.List1->setCurrentRow(w.List1->row(w.List1->findItems(name, Qt::MatchExactly).first()));
+        w.List1->setCurrentRow(w.List1->row(ItemAt(w.List1->findItems(name, Qt::MatchExactly), 0)));
         answer(vbOK);
         click(w.Command2);
         expectBox("This method is not suitable for this lottery.  ", "Sorry!");
         EXPECT_EQ(ShownLines(w.MSFlexGrid1), 0);
         EXPECT_FALSE(Busy);
     }
-    w.List1->setCurrentRow(w.List1->row(w.List1->findItems("Big", Qt::MatchExactly).first()));
+    w.List1->setCurrentRow(w.List1->row(ItemAt(w.List1->findItems("Big", Qt::MatchExactly), 0)));
     click(w.Command2);
     ASSERT_EQ(ShownLines(w.MSFlexGrid1), 175);
     for (const auto& line : gridLines(w.MSFlexGrid1)) {

@@ -128,6 +128,7 @@ TEST_F(Wheel49File, ValidFileIsReadAsItStands)
 TEST_F(Wheel49File, InvalidFileIsReportedAndLeftAlone)
 {
     const QStringList good = PatternLines(BuildWheel49Pattern());
+    ASSERT_EQ(good.size(), 175);
     struct Case {
         QStringList lines;
         QString says;

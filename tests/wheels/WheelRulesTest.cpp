@@ -4,6 +4,7 @@
 #include "platform/Random.h"
 #include "wheels/WheelRules.h"
 #include "wheels/WheelTables.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -208,7 +209,7 @@ TEST(WheelExpansion, RepeatedNumbersStandTwiceAndAFullLineRefuses)
     FillPool({5, 5, 6, 1, 2, 3, 7, 8, 9});
     WheelExpansion how = Expansion(2, LetterBase::Blocks(3), 9);
     ASSERT_TRUE(ExpandWheel(kTripletWheels[0], how).ok());
-    EXPECT_EQ(Lines(6)[0], (Line{5, 5, 6, 1, 2, 3}));
+    EXPECT_EQ(ItemAt(Lines(6), 0), (Line{5, 5, 6, 1, 2, 3}));
 
     // A seven-number line whose six numbers are every number the lottery has
     // leaves no number for the seventh: refused, nothing kept.
