@@ -131,6 +131,8 @@ void About::Form_Load()
     lblVersion->setText("Version " + ProgramVersion());
     lblTitle->setText(kTitle);
     setLinkText(Label3, Settings[LinkAddress]);
+    // No address, nothing to see: Tab does not stop there.
+    Label3->setFocusPolicy(Settings[LinkAddress].isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
     const QIcon icon = QApplication::windowIcon();
     picIcon->setPixmap(icon.isNull() ? QPixmap() : icon.pixmap(64, 64));
     picIcon->setVisible(!icon.isNull());

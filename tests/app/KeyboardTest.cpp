@@ -516,6 +516,10 @@ TEST_F(Keyboard, ReturnOrSpaceOnALinkOpensIt)
             EXPECT_EQ(window.focusWidget(), link);
         });
     }
+    // Without a web address the web label shows nothing, and Tab passes it by.
+    Settings.set(LinkAddress, "");
+    LoadedWindow<About> bare;
+    OpenAndLook(&bare, [&] { EXPECT_FALSE(tabChain(&bare).contains("Label3")); });
 }
 
 TEST_F(Keyboard, F10OpensTheFirstMenu)
