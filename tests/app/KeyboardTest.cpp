@@ -28,6 +28,7 @@
 #include "printing/ui/PrintFrm.h"
 #include "printing/ui/PrintSelection.h"
 #include "printing/ui/PrintSetup.h"
+#include "printing/ui/PrintTickets.h"
 #include "syndicates/SyndicateFile.h"
 #include "syndicates/ui/SManager.h"
 #include "syndicates/ui/SMembers.h"
@@ -396,6 +397,12 @@ TEST_F(Keyboard, TabAndShiftTabGoRoundEveryWindow)
             OpenWindow(MenuItem(i), nullptr);
     }
     EXPECT_GE(walked, 50);
+    // The dialogs the windows open: the save dialog and the print dialogs.
+    for (const MakeWindow& makeWindow :
+         {make<SaveEntries>(), make<PrintSelection>(), make<PrintFrm>(), make<PrintTickets>()}) {
+        const std::unique_ptr<QDialog> window = makeWindow();
+        OpenAndLook(window.get(), [&] { faults << TabFaults(window.get(), window->metaObject()->className()); });
+    }
     // The main window with its info panels: the notes, the checklist, the
     // birth date and the biorhythm chart.
     LoadedWindow<Vantrel> main;
