@@ -43,6 +43,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSvgRenderer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -319,7 +320,7 @@ void Vantrel::buildMenus()
         }
         return menu;
     };
-    addMenu("FileMenu", " &File", kFileItems);
+    QMenu* file = addMenu("FileMenu", " &File", kFileItems);
     addMenu("wDatabase", " &Databases", kDatabaseItems);
     addMenu("AnalysisMenu", " &Analyse", kAnalyseItems);
     addMenu("PlayMenu", " &Play", kPlayItems);
@@ -331,6 +332,9 @@ void Vantrel::buildMenus()
         LinksLink[i]->setVisible(false);
     }
     addMenu("HelpMenu", " &Help", kHelpItems);
+    // F10 opens the first menu, as on the usual desktops; the arrow keys go on from there.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, [this, file] { menuBar()->setActiveAction(file->menuAction()); });
 }
 
 QWidget* Vantrel::buildToolbar()
@@ -502,6 +506,7 @@ QWidget* Vantrel::buildPanels()
         Label11->setAlignment(Qt::AlignRight);
         Text1 = new QPlainTextEdit;
         Text1->setObjectName("Text1");
+        Text1->setTabChangesFocus(true); // Tab leaves the notes, as it leaves every box
         box->addWidget(Label11);
         box->addWidget(Text1, 1);
     }

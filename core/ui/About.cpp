@@ -9,8 +9,10 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextDocumentFragment>
 #include <QVBoxLayout>
 
 namespace {
@@ -23,10 +25,40 @@ void setLinkText(QLabel* label, const QString& text)
     label->setText("<a href=\"#\">" + shown.toHtmlEscaped() + "</a>");
 }
 
-// A label that reads like a link; a click runs the handler.
+// A label that reads like a link. Tab and Shift+Tab stop on it once and go
+// on to the next control (each label holds one link), its link shown
+// selected while it has the focus; Return, Enter or Space opens the link as a
+// click does, rather than pressing the window's default button.
+class LinkLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QLabel::focusInEvent(event);
+        if (!hasSelectedText())
+            setSelection(0, int(QTextDocumentFragment::fromHtml(text()).toPlainText().size()));
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const int key = event->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)
+            && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            if (!event->isAutoRepeat())
+                emit linkActivated(QStringLiteral("#"));
+            return;
+        }
+        QLabel::keyPressEvent(event);
+    }
+};
+
+// A link label named as its control; a click or a key runs the handler.
 QLabel* linkLabel(QWidget* parent, const QString& name, const QString& text, const QString& tip)
 {
-    QLabel* label = NamedLabel(parent, name, QString());
+    QLabel* label = new LinkLabel(parent);
+    label->setObjectName(name);
     label->setTextFormat(Qt::RichText);
     setLinkText(label, text);
     label->setToolTip(tip);
@@ -99,6 +131,8 @@ void About::Form_Load()
     lblVersion->setText("Version " + ProgramVersion());
     lblTitle->setText(kTitle);
     setLinkText(Label3, Settings[LinkAddress]);
+    // No address, nothing to see: Tab does not stop there.
+    Label3->setFocusPolicy(Settings[LinkAddress].isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
     const QIcon icon = QApplication::windowIcon();
     picIcon->setPixmap(icon.isNull() ? QPixmap() : icon.pixmap(64, 64));
     picIcon->setVisible(!icon.isNull());

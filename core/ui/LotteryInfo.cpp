@@ -35,6 +35,7 @@ LotteryInfo::LotteryInfo(QWidget* parent) : LoadOnce(parent)
         Text1[i] = new QPlainTextEdit(this);
         Text1[i]->setObjectName(QStringLiteral("Text1_%1").arg(i));
         Text1[i]->setReadOnly(true);
+        Text1[i]->setTabChangesFocus(true);
         Text1[i]->setFont(fixed);
         Text1[i]->setLineWrapMode(QPlainTextEdit::NoWrap);
         SSTab1->addTab(Text1[i], QStringLiteral("Tab %1").arg(i + 1));

@@ -330,8 +330,10 @@ void CreateDbase::Command1_Click()
 
 void CreateDbase::Command2_Click() { OpenWebsite(Text2->text(), "Oops!"); }
 
-void CreateDbase::CancelButton_Click()
+void CreateDbase::CancelButton_Click() { reject(); }
+
+void CreateDbase::reject()
 {
     if (MsgBox("Close and discard data?    ", vbYesNo + vbQuestion, "Are you sure?") == vbYes)
-        reject();
+        QDialog::reject();
 }

@@ -88,6 +88,8 @@ public:
     void Command1_Click();
     void Command2_Click();
     void CancelButton_Click();
+    // Escape and the title bar's close box ask as Cancel does.
+    void reject() override;
 
 private:
     void showCount();

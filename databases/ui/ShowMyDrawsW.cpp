@@ -129,6 +129,7 @@ ShowMyDrawsW::ShowMyDrawsW(QWidget* parent) : LoadOnce(parent)
     Label14 = NamedLabel(this, "Label14", "Check report:");
     Text2 = new QPlainTextEdit(this);
     Text2->setObjectName("Text2");
+    Text2->setTabChangesFocus(true); // Tab leaves the report, as it leaves every box
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text2->setLineWrapMode(QPlainTextEdit::NoWrap);
     Text2->setMinimumWidth(Text2->fontMetrics().horizontalAdvance(" 0-match+bonus/pball = 00000 times") + 40);

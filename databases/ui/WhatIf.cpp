@@ -74,6 +74,7 @@ WhatIf::WhatIf(QWidget* parent) : LoadOnce(parent)
     Text2 = new QPlainTextEdit(this);
     Text2->setObjectName("Text2");
     Text2->setReadOnly(true);
+    Text2->setTabChangesFocus(true);
     Text2->setMinimumWidth(Text2->fontMetrics().horizontalAdvance(" 0 - match + powerball = 000000 times") + 40);
     Command1 = NamedPictureButton(this, "Command1", QStyle::SP_DialogCloseButton, "Close", " Close the window ");
 

@@ -22,6 +22,8 @@ Chart::Chart(QWidget* parent) : QWidget(parent), view_(new QChartView(this))
     view_->setObjectName("ChartView");
     view_->setRenderHint(QPainter::Antialiasing);
     view_->setFrameShape(QFrame::NoFrame);
+    // A chart is only looked at: no key does anything in it, so Tab passes it by.
+    view_->setFocusPolicy(Qt::NoFocus);
     view_->installEventFilter(this);
     view_->viewport()->installEventFilter(this);
     auto* layout = new QVBoxLayout(this);

@@ -11,7 +11,7 @@
 // a fixed range is set; when every value is a whole number its marks are
 // whole numbers too. Row labels that would crowd one another are thinned out
 // on screen (every second, third, ... shown), never clipped; rowLabel() still
-// gives every label.
+// gives every label. A chart takes no focus: Tab passes it by.
 
 #include <QBrush>
 #include <QString>

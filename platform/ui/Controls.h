@@ -18,8 +18,8 @@ class QWidget;
 
 QLabel* NamedLabel(QWidget* parent, const QString& name, const QString& text);
 // A push button. Return or Enter presses it while it has the focus, as Space
-// does; it is never a window's default button, so Return in a text box does
-// not press it.
+// does; it is not a default button, so Return in a text box does not press it
+// (unless the window makes it its default).
 QPushButton* NamedButton(QWidget* parent, const QString& name, const QString& caption, const QString& tip = QString());
 // A picture button: the desktop theme's icon when it has one by that name,
 // else the style's standard picture, with its word beside it (no word for a

@@ -29,6 +29,7 @@ SNotes::SNotes(QWidget* parent) : LoadOnce(parent)
     Label3 = NamedLabel(this, "Label3", " Notes:");
     Text1 = new QPlainTextEdit(this);
     Text1->setObjectName("Text1");
+    Text1->setTabChangesFocus(true); // Tab leaves the notes, as it leaves every box
     Text1->setMinimumSize(Text1->fontMetrics().averageCharWidth() * 50, Text1->fontMetrics().height() * 16);
     Label2 = NamedLabel(this, "Label2",
                         "Ctr+C=Copy   /   Ctrl+X=Cut   /   Ctrl+V=Paste Select with mouse or Shift+cursor keys");

@@ -1,38 +1,60 @@
 // The keyboard reaches and leaves every input: Tab leaves a grid, whose cells
-// the arrow keys move through; the scroll bars take the focus and follow the
-// keys; Return presses the focused button and no other; a window opens with
-// the focus on its first input, and Tab follows its layout.
+// the arrow keys move through, and every box; the scroll bars take the focus
+// and follow the keys; Return presses the focused button and no other (in the
+// small confirming dialogs, their confirming button from a box); a window
+// opens with the focus on its first input, and Tab follows its layout; Escape
+// asks before changes are dropped as Cancel does; F10 opens the menus.
 #include "analysis/ui/ACommonNumbers.h"
 #include "app/MenuItems.h"
+#include "app/Vantrel.h"
 #include "app/WindowCatalog.h"
+#include "core/ui/About.h"
 #include "core/Settings.h"
 #include "core/ui/Preferences.h"
 #include "databases/ui/CreateDbase.h"
 #include "databases/ui/HistoryW.h"
+#include "databases/ui/SaveEntries.h"
 #include "databases/ui/ShowMyDrawsW.h"
 #include "databases/ui/StoreMyDrawsW.h"
 #include "generators/ui/P1Key.h"
 #include "generators/ui/PAverage.h"
 #include "generators/ui/PLuckyDip.h"
+#include "platform/ui/Chart.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Colours.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Shell.h"
 #include "printing/ui/PrintFrm.h"
+#include "printing/ui/PrintSelection.h"
+#include "printing/ui/PrintSetup.h"
+#include "printing/ui/PrintTickets.h"
 #include "syndicates/SyndicateFile.h"
+#include "syndicates/ui/SManager.h"
+#include "syndicates/ui/SMembers.h"
+#include "syndicates/ui/SNotes.h"
+#include "syndicates/ui/SPayments.h"
+#include "syndicates/ui/SyndicateControls.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QAbstractSpinBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QUrl>
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <map>
 #include <optional>
 
 namespace {
@@ -42,6 +64,17 @@ template <class Window>
 MakeWindow make()
 {
     return [] { return std::make_unique<LoadedWindow<Window>>(); };
+}
+
+// A window made, loaded and changed as given.
+template <class Window>
+MakeWindow changed(std::function<void(Window&)> change)
+{
+    return [change] {
+        auto window = std::make_unique<LoadedWindow<Window>>();
+        change(*window);
+        return window;
+    };
 }
 
 // A control's name; the part of a control that Qt makes (the text box of a
@@ -66,6 +99,64 @@ QStringList tabChain(QDialog* dialog, int limit = 80)
         names << nameOf(dialog->focusWidget());
     }
     return names;
+}
+
+// The text of every box of the window, by the box's name.
+std::map<QString, QString> BoxTexts(const QWidget* window)
+{
+    std::map<QString, QString> texts;
+    for (const QLineEdit* box : window->findChildren<QLineEdit*>())
+        texts[nameOf(box)] += box->text();
+    for (const QPlainTextEdit* box : window->findChildren<QPlainTextEdit*>())
+        texts[nameOf(box)] += PlainTextAsHeld(box);
+    return texts;
+}
+
+// What goes wrong as Tab, then Shift+Tab, go round the window from its focus:
+// a press that leaves the focus where it was, a stop in a chart, a box whose
+// text a press changed, a walk that never comes back to where it began.
+QStringList TabFaults(QWidget* window, const QString& what)
+{
+    QStringList faults;
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> ways[] = {{Qt::Key_Tab, Qt::NoModifier},
+                                                              {Qt::Key_Backtab, Qt::ShiftModifier}};
+    for (const auto& [key, modifiers] : ways) {
+        const QString press = what + (key == Qt::Key_Tab ? ": Tab" : ": Shift+Tab");
+        QWidget* start = window->focusWidget();
+        const QList<QWidget*> all = window->findChildren<QWidget*>();
+        const auto stops = std::count_if(all.begin(), all.end(), [window](const QWidget* w) {
+            return w->window() == window && (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled();
+        });
+        if (!start || stops < 2) // a window of one control (Close) keeps the focus there
+            continue;
+        const std::map<QString, QString> before = BoxTexts(window);
+        bool round = false;
+        for (int i = 0; i < 150 && !round; ++i) {
+            QWidget* from = window->focusWidget();
+            QTest::keyClick(from, key, modifiers);
+            QWidget* to = window->focusWidget();
+            if (to == from) {
+                faults << press + " stays on " + nameOf(to);
+                break;
+            }
+            for (const QWidget* w = to; w; w = w->parentWidget()) {
+                if (qobject_cast<const Chart*>(w)) {
+                    faults << press + " stops on the chart " + nameOf(w);
+                    break;
+                }
+            }
+            round = to == start;
+        }
+        if (!round && !(faults.size() && faults.last().startsWith(press + " stays")))
+            faults << press + " never comes back to " + nameOf(start);
+        const std::map<QString, QString> after = BoxTexts(window);
+        for (const auto& [box, text] : before) {
+            if (after.at(box) != text)
+                faults << press + " types into " + box;
+        }
+    }
+    faults.removeDuplicates();
+    return faults;
 }
 } // namespace
 
@@ -176,6 +267,16 @@ TEST_F(Keyboard, ReturnPressesTheFocusedButtonOrSampleAndNoOther)
         {"preferences: colour sample", make<Preferences>(), "Label6", Qt::Key_Return, "colour"},
         {"preferences: background sample", make<Preferences>(), "Label8", Qt::Key_Space, "colour"},
         {"lucky dip: generate", make<PLuckyDip>(), "Command2", Qt::Key_Return, "Command2"},
+        // The small dialogs that confirm a save or a printout press their
+        // confirming button on Return in any box; a focused button still
+        // presses itself.
+        {"save entries: lines box", make<SaveEntries>(), "Text1", Qt::Key_Enter, "Command7"},
+        {"save entries: name box", make<SaveEntries>(), "Text2", Qt::Key_Return, "Command7"},
+        {"save entries: cancel", make<SaveEntries>(), "Command1", Qt::Key_Return, "Command1"},
+        {"print options: lines box", make<PrintFrm>(), "Text2", Qt::Key_Return, "Command6"},
+        {"print options: cancel", make<PrintFrm>(), "Command1", Qt::Key_Return, "Command1"},
+        {"print media: lottery forms", make<PrintSelection>(), "Option1", Qt::Key_Return, "Command6"},
+        {"about: system information", make<About>(), "cmdSysInfo", Qt::Key_Return, "cmdSysInfo"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -189,9 +290,12 @@ TEST_F(Keyboard, ReturnPressesTheFocusedButtonOrSampleAndNoOther)
                 pressed << "colour";
                 return std::optional<QColor>();
             });
-            for (QPushButton* button : window->findChildren<QPushButton*>())
+            // Which button is pressed, not what it does.
+            for (QPushButton* button : window->findChildren<QPushButton*>()) {
+                QObject::disconnect(button, &QPushButton::clicked, nullptr, nullptr);
                 QObject::connect(button, &QPushButton::clicked, window.get(),
                                  [&pressed, button] { pressed << button->objectName(); });
+            }
             QTest::keyClick(focused, c.key, c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
             EXPECT_EQ(pressed, c.pressed ? QStringList{c.pressed} : QStringList());
         });
@@ -249,9 +353,7 @@ TEST_F(Keyboard, TabFollowsTheLayoutFromTheFirstInput)
          make<PLuckyDip>(),
          {"List1", "HScroll1", "MSFlexGrid1", "Check1", "Check2", "Check3", "Command13", "Command14", "Command15",
           "Command9", "Command3", "Command2", "Command6", "Command7", "Command8", "Command1"}},
-        {"common numbers",
-         make<ACommonNumbers>(),
-         {"List1", "Option1_0", "ChartView", "ChartView", "Command6", "Command1"}},
+        {"common numbers", make<ACommonNumbers>(), {"List1", "Option1_0", "Command6", "Command1"}},
         {"preferences",
          make<Preferences>(),
          {"Check1",    "Command9",  "Label5",    "Label6",    "Label8",   "Label7",  "Label9",  "Check4",  "Option1_0",
@@ -267,4 +369,176 @@ TEST_F(Keyboard, TabFollowsTheLayoutFromTheFirstInput)
             EXPECT_EQ(order.join(" ").toStdString(), c.order.join(" ").toStdString());
         });
     }
+}
+
+// Every window the menus open, and the main window with its panels: Tab and
+// Shift+Tab go round, leaving every box and passing the charts by.
+TEST_F(Keyboard, TabAndShiftTabGoRoundEveryWindow)
+{
+    writeChosenSyndicate();
+    LoadSyndicate();
+    SetMsgBoxHook([](const MsgBoxCall& box) { return box.buttons() == vbYesNo ? int(vbNo) : int(vbOK); });
+    SetShellHook([](const QUrl&) { return true; });
+    QStringList faults;
+    int walked = 0;
+    SetModalHook([&](QDialog* dialog) {
+        dialog->show();
+        QApplication::processEvents();
+        faults << TabFaults(dialog, dialog->metaObject()->className());
+        ++walked;
+        dialog->hide();
+        if (auto* options = qobject_cast<PrintFrm*>(dialog))
+            options->Command1->click();
+        return int(QDialog::Rejected);
+    });
+    RegisterAllWindows();
+    for (int i = 0; i < kMenuItemCount; ++i) {
+        if (HasWindow(MenuItem(i)))
+            OpenWindow(MenuItem(i), nullptr);
+    }
+    EXPECT_GE(walked, 50);
+    // The dialogs the windows open: the save dialog and the print dialogs.
+    for (const MakeWindow& makeWindow :
+         {make<SaveEntries>(), make<PrintSelection>(), make<PrintFrm>(), make<PrintTickets>()}) {
+        const std::unique_ptr<QDialog> window = makeWindow();
+        OpenAndLook(window.get(), [&] { faults << TabFaults(window.get(), window->metaObject()->className()); });
+    }
+    // The main window with its info panels: the notes, the checklist, the
+    // birth date and the biorhythm chart.
+    LoadedWindow<Vantrel> main;
+    main.show();
+    if (!main.PanelsVisible())
+        main.Image1_Click(0);
+    QApplication::processEvents();
+    main.findChild<QPlainTextEdit*>("Text1")->setFocus();
+    faults << TabFaults(&main, "Vantrel");
+    EXPECT_EQ(faults.join("; ").toStdString(), "");
+}
+
+// Every window that asks before it drops what the player typed asks the same
+// on Escape, on its Cancel or Close and on the title bar's close box.
+TEST_F(Keyboard, EscapeCancelAndTheCloseBoxAskAlikeBeforeChangesAreDropped)
+{
+    writeChosenSyndicate();
+    LoadSyndicate();
+    struct Case {
+        const char* what;
+        MakeWindow makeWindow; // and a change made in it
+        const char* cancel;
+        QString question;
+        int stay, go; // the answers that keep the window and that close it
+    };
+    const QString unsaved = kUnsavedChangesText; // as every syndicate window and Store entries ask
+    const Case cases[] = {
+        {"create database", changed<CreateDbase>([](auto& w) { w.Text3->setText("Lotto 7"); }), "CancelButton",
+         "Close and discard data?    ", vbNo, vbYes},
+        {"show/check entries", changed<ShowMyDrawsW>([](auto& w) { w.Command11->click(); }), "Command1",
+         "Close without saving changes?    ", vbNo, vbYes},
+        {"store entries", changed<StoreMyDrawsW>([](auto& w) {
+             for (int i = 1; i <= 6; ++i)
+                 w.Text1[i]->setText(QString::number(i));
+             w.Command2->click(); // added
+         }),
+         "Command1", unsaved, vbCancel, vbOK},
+        {"syndicate notes", changed<SNotes>([](auto& w) { w.Text1->setPlainText("Buy tickets"); }), "Command2", unsaved,
+         vbCancel, vbOK},
+        {"syndicate members", changed<SMembers>([](auto& w) {
+             w.Text1[0]->setText("Bob");
+             w.Command1->click(); // added
+         }),
+         "Command3", unsaved, vbCancel, vbOK},
+        {"syndicate payments", changed<SPayments>([](auto& w) {
+             w.MSFlexGrid1->setRow(1);
+             w.MSFlexGrid1_Click();
+             w.Text1->setText("3");
+             w.Command10->click(); // paid
+         }),
+         "Command2", unsaved, vbCancel, vbOK},
+        {"syndicate manager", changed<SManager>([](auto& w) { QTest::keyClicks(w.Text1[5], "0113"); }), "Command3",
+         unsaved, vbCancel, vbOK},
+        {"play-slip templates", make<PrintSetup>(), "CancelButton", "Close? (Any changes not saved will be lost.)  ",
+         vbNo, vbYes},
+    };
+    enum Way { Escape, Cancel, CloseBox };
+    const char* const wayNames[] = {"Escape", "Cancel", "the close box"};
+    for (const Case& c : cases) {
+        for (const Way way : {Escape, Cancel, CloseBox}) {
+            SCOPED_TRACE(std::string(c.what) + ": " + wayNames[way]);
+            const std::unique_ptr<QDialog> window = c.makeWindow();
+            window->show();
+            QApplication::processEvents();
+            const auto leave = [&] {
+                if (way == Escape)
+                    QTest::keyClick(window->focusWidget() ? window->focusWidget() : window.get(), Qt::Key_Escape);
+                else if (way == Cancel)
+                    window->findChild<QPushButton*>(c.cancel)->click();
+                else
+                    window->close();
+            };
+            const size_t asked = boxes().size();
+            answer(c.stay);
+            leave();
+            EXPECT_TRUE(window->isVisible());
+            answer(c.go);
+            leave();
+            EXPECT_FALSE(window->isVisible());
+            ASSERT_EQ(boxes().size(), asked + 2);
+            EXPECT_EQ(boxAt(-2).text, c.question);
+            EXPECT_EQ(lastBox().text, c.question);
+        }
+    }
+}
+
+// About's links open on Return, Enter or Space, as a click opens them, and
+// the window stays.
+TEST_F(Keyboard, ReturnOrSpaceOnALinkOpensIt)
+{
+    Settings.set(LinkAddress, "https://example.org/lottery");
+    struct Case {
+        const char* link;
+        Qt::Key key;
+        const char* opened;
+    };
+    const Case cases[] = {
+        {"Label10", Qt::Key_Return, "mailto:"},
+        {"Label9", Qt::Key_Space, "mailto:"},
+        {"Label3", Qt::Key_Enter, "https://example.org/lottery"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link);
+        LoadedWindow<About> window;
+        OpenAndLook(&window, [&] {
+            QStringList opened;
+            SetShellHook([&opened](const QUrl& url) {
+                opened << url.toString();
+                return true;
+            });
+            auto* link = window.findChild<QLabel*>(c.link);
+            ASSERT_NE(link, nullptr);
+            link->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(link, c.key, c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+            ASSERT_EQ(opened.size(), 1);
+            EXPECT_TRUE(opened[0].startsWith(c.opened)) << opened[0].toStdString();
+            EXPECT_TRUE(window.isVisible());
+            EXPECT_EQ(window.focusWidget(), link);
+        });
+    }
+    // Without a web address the web label shows nothing, and Tab passes it by.
+    Settings.set(LinkAddress, "");
+    LoadedWindow<About> bare;
+    OpenAndLook(&bare, [&] { EXPECT_FALSE(tabChain(&bare).contains("Label3")); });
+}
+
+TEST_F(Keyboard, F10OpensTheFirstMenu)
+{
+    LoadedWindow<Vantrel> window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QApplication::processEvents();
+    auto* file = window.findChild<QMenu*>("FileMenu");
+    ASSERT_NE(file, nullptr);
+    QTest::keyClick(&window, Qt::Key_F10);
+    EXPECT_TRUE(file->isVisible());
+    EXPECT_EQ(window.menuBar()->activeAction(), file->menuAction());
+    file->close();
 }
