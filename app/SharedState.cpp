@@ -34,4 +34,5 @@ void ResetSharedState()
     SetClockForTests(std::nullopt);
     SetMonotonicClockForTests({});
     SetCommitStepHook({});
+    SetCommitCalls({});
 }

@@ -34,7 +34,6 @@ class ToolPicture;
 extern QString NewLine;
 
 // The checklist and notes file.
-inline const QString kNotesFile = QStringLiteral("Notes.txt");
 inline constexpr int kToolPictures = 16;
 
 class Vantrel : public LoadOnce<QMainWindow> {

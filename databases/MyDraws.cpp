@@ -193,6 +193,7 @@ std::optional<MyDrawsTable> ReadMyDraws(const QString& path, QString* why)
             *why = QStringLiteral("the file changed while it was read");
         return std::nullopt;
     }
+    table.read = StampOf(file.handle());
 
     // The file is read a piece at a time into one buffer (a mapping of it
     // would cost a page fault for every few kilobytes). Lines end at CR LF, a
@@ -269,10 +270,20 @@ std::optional<MyDrawsTable> ReadMyDraws(const QString& path, QString* why)
 
 MyDrawsTable LoadMyDrawsFile() { return ReadMyDraws().value_or(MyDrawsTable{}); }
 
-bool SaveMyDrawsFile(const MyDrawsTable& table, QString* error)
+bool SaveMyDrawsFile(MyDrawsTable& table, QString* error)
 {
-    if (table.rows.isEmpty() && table.kept.size() == 0)
-        return DeleteSavedEntries(kSavedEntriesFile, error);
+    // The kept lines are read again from the file as it was read; a file
+    // changed or replaced since would be written over with them.
+    if (StampOf(kSavedEntriesFile) != table.read) {
+        if (error)
+            *error = QStringLiteral("the file changed while it was open");
+        return false;
+    }
+    if (table.rows.isEmpty() && table.kept.size() == 0) {
+        const bool deleted = DeleteSavedEntries(kSavedEntriesFile, error);
+        table.read = StampOf(kSavedEntriesFile);
+        return deleted;
+    }
     ReplacingFile out(kSavedEntriesFile);
     bool written = out.open();
     for (const SavedEntry& e : table.rows) {
@@ -287,6 +298,8 @@ bool SaveMyDrawsFile(const MyDrawsTable& table, QString* error)
         written = out.commit();
     if (error)
         *error = written ? QString() : why.isEmpty() ? out.errorString() : why;
+    if (written)
+        table.read = StampOf(kSavedEntriesFile);
     return written;
 }
 

@@ -6,6 +6,7 @@
 // so a file of a million lines takes little more memory than its size.
 
 #include "databases/SavedEntries.h"
+#include "platform/Folder.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -57,6 +58,7 @@ struct MyDrawsTable {
     QList<SavedEntry> rows; // shown, row r of the grid is rows[r - 1]
     KeptLines kept;         // written back after the shown ones, as read
     int unreadable = 0;     // the kept lines that are no entry
+    FileStamp read;         // the file as it was read, or last written
 };
 
 // Reads the file: readable entries, up to 499, are shown; the other lines are
@@ -68,8 +70,10 @@ std::optional<MyDrawsTable> ReadMyDraws(const QString& path = kSavedEntriesFile,
 MyDrawsTable LoadMyDrawsFile();
 // Writes the shown entries, then the kept lines, over the file; deletes the
 // file when there is nothing to write. False when the file could not be
-// written.
-bool SaveMyDrawsFile(const MyDrawsTable& table, QString* error = nullptr);
+// written, or is no longer the file read (another program changed or
+// replaced it meanwhile: it is left as it is). After a save the table stands
+// for the file written.
+bool SaveMyDrawsFile(MyDrawsTable& table, QString* error = nullptr);
 
 enum class MyDrawsOrder { ByDate, ByName, ByLottery };
 // Stable sort: by date newest first (entries whose date does not parse go

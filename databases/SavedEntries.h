@@ -18,6 +18,7 @@
 // back unchanged. Appending never reads or changes the lines already there; a
 // rewrite goes through a new file renamed over the old.
 
+#include "core/DataFiles.h"
 #include "core/OpenLottery.h"
 
 #include <QByteArrayView>
@@ -27,7 +28,6 @@
 #include <array>
 #include <optional>
 
-inline const QString kSavedEntriesFile = QStringLiteral("ReVadirav.txt");
 inline constexpr int kSavedEntryFields = 12;
 inline constexpr int kSavedEntryNumbers = 8; // Num1..Num7 and Pball
 

@@ -44,6 +44,7 @@ struct HeldFolder {
     int fd = -1;
     std::function<void(const QString&, const QString&)> moved;
     bool said = false;
+    QString known; // the path it was last found at
 };
 HeldFolder& held()
 {
@@ -62,12 +63,18 @@ QString heldFolder(const QString& path)
 {
     HeldFolder& h = held();
     struct stat folder = {};
-    if (::fstat(h.fd, &folder) != 0 || sameFolder(folder, path))
+    if (::fstat(h.fd, &folder) != 0)
         return path;
+    if (sameFolder(folder, path)) {
+        h.known = path;
+        return path;
+    }
     const QString reach = QStringLiteral("/proc/self/fd/%1").arg(h.fd);
     QString now = QFile::symLinkTarget(reach);
     if (now.isEmpty() || !sameFolder(folder, now))
         now.clear();
+    else
+        h.known = now;
     if (!h.said) {
         h.said = true;
         if (h.moved)
@@ -75,21 +82,56 @@ QString heldFolder(const QString& path)
     }
     return now.isEmpty() ? reach : now;
 }
-} // namespace
 
-QString ProgramFolder()
+// The folder the program is set to use, whether or not it is held.
+QString namedFolder()
 {
     QString path = folderOverride();
     if (path.isEmpty())
         path = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (path.isEmpty())
         path = QDir::homePath() + "/.local/share/vantrel";
+    return path;
+}
+
+// Whether the open file is the regular file the path names itself, not
+// reached through a link.
+bool openedWithoutLink(const QString& path, int fd)
+{
+    struct stat named = {};
+    struct stat opened = {};
+    return ::lstat(QFile::encodeName(path).constData(), &named) == 0 && S_ISREG(named.st_mode)
+        && ::fstat(fd, &opened) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
+}
+
+FileStamp stampFrom(const struct stat& st)
+{
+    return {true, quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size),
+            qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+} // namespace
+
+QString ProgramFolder()
+{
+    const QString path = namedFolder();
     return held().fd >= 0 ? heldFolder(path) : path;
 }
 
 void HoldProgramFolder(int folderFd, std::function<void(const QString& path, const QString& now)> moved)
 {
-    held() = {folderFd, std::move(moved), false};
+    held() = {folderFd, std::move(moved), false, {}};
+}
+
+QString ShownPath(const QString& path)
+{
+    const HeldFolder& h = held();
+    if (h.fd < 0)
+        return path;
+    const QString reach = QStringLiteral("/proc/self/fd/%1").arg(h.fd);
+    if (path != reach && !path.startsWith(reach + '/'))
+        return path;
+    const QString known = h.known.isEmpty() ? namedFolder() : h.known;
+    return known + QStringLiteral(" (deleted)") + path.mid(reach.size());
 }
 
 void SetProgramFolder(const QString& path) { folderOverride() = path; }
@@ -113,8 +155,8 @@ QString CopyShippedDataFiles()
 {
     const QString from = shippedDataFolder();
     if (from.isEmpty())
-        return QStringLiteral("The files Vantrel ships (lottery templates, wheels, help pages) were not found "
-                              "beside the program.");
+        return QStringLiteral("The files Vantrel ships (lottery templates, lottery information, help pages) were "
+                              "not found beside the program.");
     const QDir source(from);
     const QDir target(ProgramFolder());
     QStringList failed;
@@ -150,7 +192,7 @@ QStringList ListFilesIn(const QString& folder, const QString& pattern)
     return names;
 }
 
-bool CopyFileReplacing(const QString& from, const QString& to, QString* error)
+bool CopyFileReplacing(const QString& from, const QString& to, QString* error, OtherFolder other)
 {
     auto fail = [error](const QString& why) {
         if (error)
@@ -158,18 +200,22 @@ bool CopyFileReplacing(const QString& from, const QString& to, QString* error)
         return false;
     };
     auto unreadable = [&fail, &from](const QString& why) {
-        return fail(QStringLiteral("%1 could not be read: %2").arg(QDir::toNativeSeparators(from), why));
+        return fail(QStringLiteral("%1 could not be read: %2").arg(QDir::toNativeSeparators(ShownPath(from)), why));
     };
     QFile source(from);
     QString why;
     if (!OpenForReading(source, &why))
         return unreadable(why);
+    // Checked once it is open, so a link put in its place meanwhile is
+    // caught too.
+    if (other == OtherFolder::From && !openedWithoutLink(from, source.handle()))
+        return unreadable(QStringLiteral("It is a symbolic link, not a file"));
     const QDateTime modified = QFileInfo(source).lastModified();
 
-    ReplacingFile target(to);
+    ReplacingFile target(to, other == OtherFolder::To ? TargetLink::Replace : TargetLink::Follow);
     auto unwritable = [&fail, &to, &target] {
-        return fail(
-            QStringLiteral("%1 could not be written: %2").arg(QDir::toNativeSeparators(to), target.errorString()));
+        return fail(QStringLiteral("%1 could not be written: %2")
+                        .arg(QDir::toNativeSeparators(ShownPath(to)), target.errorString()));
     };
     if (!target.open())
         return unwritable();
@@ -193,6 +239,18 @@ bool CopyFileReplacing(const QString& from, const QString& to, QString* error)
     if (error)
         error->clear();
     return true;
+}
+
+FileStamp StampOf(const QString& path)
+{
+    struct stat st = {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? stampFrom(st) : FileStamp{};
+}
+
+FileStamp StampOf(int fd)
+{
+    struct stat st = {};
+    return ::fstat(fd, &st) == 0 ? stampFrom(st) : FileStamp{};
 }
 
 QString FirstFolderIn(const QStringList& roots)

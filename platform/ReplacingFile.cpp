@@ -25,6 +25,22 @@ CommitStepHook& commitStepHook()
 // The error a test makes the step fail with, or 0.
 int refusal(CommitStep step) { return commitStepHook() ? commitStepHook()(step) : 0; }
 
+CommitCalls& commitCalls()
+{
+    static CommitCalls calls;
+    return calls;
+}
+
+int syncFile(int fd) { return commitCalls().sync ? commitCalls().sync(fd) : ::fsync(fd); }
+
+int renameFile(const char* from, const char* to)
+{
+    return commitCalls().rename ? commitCalls().rename(from, to) : ::rename(from, to);
+}
+
+// Small writes are gathered into blocks of this size.
+constexpr qint64 kBlockBytes = 256 * 1024;
+
 // The process's file-creation mask, read without changing it (setting it to
 // read it back would race with files other threads create meanwhile).
 mode_t currentUmask()
@@ -45,11 +61,12 @@ mode_t currentUmask()
 }
 } // namespace
 
-ReplacingFile::ReplacingFile(const QString& path) : path_(path)
+ReplacingFile::ReplacingFile(const QString& path, TargetLink link)
+    : path_(path), followsLink_(link == TargetLink::Follow)
 {
-    // A link is followed, so the file it names is replaced, not the link.
+    // A link followed: the file it names is replaced, not the link.
     const QFileInfo info(path);
-    if (info.isSymLink()) {
+    if (followsLink_ && info.isSymLink()) {
         const QString target = info.symLinkTarget();
         if (!target.isEmpty())
             path_ = target;
@@ -84,7 +101,10 @@ bool ReplacingFile::open()
     error_.clear();
     const QByteArray target = QFile::encodeName(path_);
     struct stat old {};
-    const bool exists = ::stat(target.constData(), &old) == 0;
+    // A link that is replaced is no file of the target's: the new file takes
+    // the usual permissions.
+    const bool exists = (followsLink_ ? ::stat(target.constData(), &old) : ::lstat(target.constData(), &old)) == 0
+        && !S_ISLNK(old.st_mode);
     if (exists && ::access(target.constData(), W_OK) != 0)
         return fail(errno);
     const QFileInfo info(path_);
@@ -105,10 +125,6 @@ bool ReplacingFile::open()
     if (::fchmod(fd_, mode) != 0)
         return fail(errno);
     return true;
-}
-
-namespace {
-constexpr qint64 kBlockBytes = 256 * 1024;
 }
 
 bool ReplacingFile::write(const char* data, qint64 size)
@@ -174,7 +190,7 @@ bool ReplacingFile::commit()
     }
     if (const int refused = refusal(CommitStep::SyncFile))
         return fail(refused);
-    if (::fsync(fd_) != 0)
+    if (syncFile(fd_) != 0)
         return fail(errno);
     const int fd = fd_;
     fd_ = -1;
@@ -185,7 +201,7 @@ bool ReplacingFile::commit()
         return fail(closeRefused);
     if (const int refused = refusal(CommitStep::Rename))
         return fail(refused);
-    if (::rename(QFile::encodeName(scratch_).constData(), QFile::encodeName(path_).constData()) != 0)
+    if (renameFile(QFile::encodeName(scratch_).constData(), QFile::encodeName(path_).constData()) != 0)
         return fail(errno);
     scratch_.clear();
     // The write is done: the new file is in place and every byte of it is on
@@ -197,7 +213,7 @@ bool ReplacingFile::commit()
         const int dir =
             ::open(QFile::encodeName(QFileInfo(path_).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (dir >= 0) {
-            if (::fsync(dir) != 0)
+            if (syncFile(dir) != 0)
                 why = errno;
             ::close(dir);
         }
@@ -217,6 +233,8 @@ bool ReplaceFileContents(const QString& path, const QByteArray& bytes, QString* 
 }
 
 void SetCommitStepHook(CommitStepHook hook) { commitStepHook() = std::move(hook); }
+
+void SetCommitCalls(CommitCalls calls) { commitCalls() = std::move(calls); }
 
 QStringList RemoveLeftoverScratchFiles(const QString& folder)
 {

@@ -17,9 +17,16 @@
 #include <QStringList>
 #include <functional>
 
+// What a writer does with a target that is a symbolic link. A file of the
+// program folder is written through its link, so a data file kept elsewhere
+// through a link stays so; a link in a folder that is not the program's (a
+// removable disk the player picked) is replaced by the new file, so nothing
+// is written to wherever it points.
+enum class TargetLink { Follow, Replace };
+
 class ReplacingFile {
 public:
-    explicit ReplacingFile(const QString& path);
+    explicit ReplacingFile(const QString& path, TargetLink link = TargetLink::Follow);
     ~ReplacingFile(); // a scratch file not committed is removed
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;
@@ -49,7 +56,6 @@ private:
     bool fail(int errorNumber);
     bool flush();
     bool writeOut(const char* data, qint64 size);
-    static constexpr qint64 kBlockBytes = 256 * 1024;
     void discard();
     QByteArray pending_; // gathered bytes not yet written
     QString path_;
@@ -58,6 +64,7 @@ private:
     QString error_;
     QString folderSyncError_;
     int fd_ = -1;
+    bool followsLink_ = true;
 };
 
 // The steps of a commit that the system may refuse.
@@ -67,6 +74,16 @@ enum class CommitStep { SyncFile, CloseFile, Rename, SyncFolder };
 // that error (0 lets the step run). An empty hook removes it.
 using CommitStepHook = std::function<int(CommitStep)>;
 void SetCommitStepHook(CommitStepHook hook);
+// Tests: the system calls that make a commit last go through these, so a test
+// sees which file is synced and renamed, and in what order: the new file is
+// synced, renamed over the target, then its folder synced. Each does what the
+// system's fsync and rename do and returns what they return; an empty one is
+// the system's own.
+struct CommitCalls {
+    std::function<int(int fd)> sync;
+    std::function<int(const char* from, const char* to)> rename;
+};
+void SetCommitCalls(CommitCalls calls);
 
 // Removes from the folder (not its subfolders) the scratch files a write cut
 // short by the end of the program left behind: regular files named as this

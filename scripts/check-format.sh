@@ -32,10 +32,13 @@ case "$version" in
   *) echo "check-format: warning: .clang-format is tuned for clang-format 14, this is: $version" >&2 ;;
 esac
 
-# The project's source folders; wheels and analysis may not exist yet.
-folders=()
-for folder in app platform core databases generators syndicates printing wheels analysis tests bench; do
-  [ -d "$folder" ] && folders+=("$folder")
+# The project's source folders, every one of which must be there.
+folders=(app platform core databases generators wheels analysis syndicates printing tests bench tools)
+for folder in "${folders[@]}"; do
+  if [ ! -d "$folder" ]; then
+    echo "check-format: the source folder $folder is missing" >&2
+    exit 1
+  fi
 done
 mapfile -d '' files < <(find "${folders[@]}" -type f \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z)
 

@@ -4,11 +4,11 @@
 // form of core/ChecklistFile.h.
 
 #include "core/ChecklistFile.h"
+#include "core/DataFiles.h"
 
 #include <QString>
 #include <optional>
 
-inline const QString kSyndicateNotesFile = QStringLiteral("SNotes.txt");
 inline constexpr int kSyndicateChecklistItems = kChecklistItems;
 
 using SyndicateNotes = ChecklistNotes;

@@ -171,8 +171,8 @@ void Backup::Form_Load()
 
 void Backup::ReadDir()
 {
-    Text1->setText(QDir::toNativeSeparators(ProgramFolder()));
-    Text2->setText(QDir::toNativeSeparators(backupFolder()));
+    Text1->setText(QDir::toNativeSeparators(ShownPath(ProgramFolder())));
+    Text2->setText(QDir::toNativeSeparators(ShownPath(backupFolder())));
     fill(List2, backupFolder());
     fill(List1, ProgramFolder());
     MakeProgramFolderCurrent();
@@ -185,11 +185,16 @@ void Backup::copy(const QStringList& names, bool restore)
     const QString from = restore ? backupFolder() : ProgramFolder();
     const QString to = restore ? ProgramFolder() : backupFolder();
     QDir().mkpath(to);
-    const CopyOutcome outcome = CopyShowingProgress(this, Label6, from, to, names, OnCopyFailure::CopyTheRest);
+    // The backup folder is read and written as a folder that is not the
+    // program's: a link there is neither read nor written through. A file
+    // comes back under the name it was backed up by.
+    const CopyOutcome outcome = CopyShowingProgress(
+        this, Label6, from, to, names,
+        {.onFailure = OnCopyFailure::CopyTheRest, .other = restore ? OtherFolder::From : OtherFolder::To});
     Label6->clear();
     if (restore) {
-        NoticeFilesReplaced(outcome.copied);
-        if (outcome.copied.contains(kSettingsFile))
+        NoticeFilesReplaced(outcome.written);
+        if (outcome.written.contains(kSettingsFile))
             Skinning();
     }
     ReadDir();

@@ -22,13 +22,17 @@ CopyOutcome copyWithCount(QWidget* owner, QLabel* status, const QString& from, c
 {
     const QStringList names = DataFilesIn(from, DiskCopyPatterns());
     if (names.isEmpty()) {
-        MsgBox("There are no data files in " + QDir::toNativeSeparators(from) + ".    ", vbOKOnly + vbInformation,
-               title);
+        MsgBox("There are no data files in " + QDir::toNativeSeparators(ShownPath(from)) + ".    ",
+               vbOKOnly + vbInformation, title);
         return {};
     }
-    const CopyOutcome outcome = CopyShowingProgress(owner, status, from, to, names, OnCopyFailure::Stop);
+    // The disk is the player's pick, not the program's folder.
+    const CopyOutcome outcome = CopyShowingProgress(owner, status, from, to, names,
+                                                    {.onFailure = OnCopyFailure::Stop,
+                                                     .other = intoProgramFolder ? OtherFolder::From : OtherFolder::To,
+                                                     .programNames = intoProgramFolder});
     if (intoProgramFolder)
-        NoticeFilesReplaced(outcome.copied);
+        NoticeFilesReplaced(outcome.written);
     if (!outcome.ok()) {
         // The label keeps the count; what was copied stays copied.
         MsgBox(DiskCopyFailureText(names, outcome), vbOKCancel + vbCritical, "Error");
@@ -46,7 +50,7 @@ QString chooseDisk(QWidget* owner, const QString& caption)
 } // namespace
 
 CopyOutcome CopyShowingProgress(QWidget* owner, QLabel* status, const QString& fromFolder, const QString& toFolder,
-                                const QStringList& names, OnCopyFailure onFailure)
+                                const QStringList& names, const CopyRules& rules)
 {
     if (owner)
         owner->repaint();
@@ -59,7 +63,7 @@ CopyOutcome CopyShowingProgress(QWidget* owner, QLabel* status, const QString& f
             status->setText(kLineEnd + "Copied" + Str(copied) + " files");
             status->repaint();
         },
-        onFailure);
+        rules);
 }
 
 QString DiskCopyFailureText(const QStringList& names, const CopyOutcome& outcome)
@@ -105,7 +109,7 @@ QStringList CopyDataFilesFromDisk(QWidget* owner, QLabel* status)
     const QString disk = chooseDisk(owner, "Copy from removable disk");
     if (disk.isEmpty())
         return {};
-    return copyWithCount(owner, status, disk, ProgramFolder(), "Copy from removable disk", true).copied;
+    return copyWithCount(owner, status, disk, ProgramFolder(), "Copy from removable disk", true).written;
 }
 
 void AskToDeleteSavedEntries()

@@ -17,7 +17,7 @@ class QWidget;
 // ("Copied 3 files"), drawn after each file; the count is left on it. No
 // event runs meanwhile, so no command starts during the copy.
 CopyOutcome CopyShowingProgress(QWidget* owner, QLabel* status, const QString& fromFolder, const QString& toFolder,
-                                const QStringList& names, OnCopyFailure onFailure);
+                                const QStringList& names, const CopyRules& rules);
 // The message of a disk copy that failed: the error line, the file and the
 // system's reason, and every file left uncopied (the failed one and those
 // after it).
@@ -31,7 +31,9 @@ void CopyDataFilesToDisk(QWidget* owner, QLabel* status);
 // The same from the disk's folder into the program folder, replacing files of
 // the same names. What was copied in (some, when it failed part way) is read
 // again at once by whatever keeps it in memory (NoticeFilesReplaced), before
-// any message shows. Returns the names copied in.
+// any message shows. Whatever the letters of its name on the disk, each file
+// replaces the file of that name or takes the name the program reads it by
+// (CopyRules). Returns the names copied in, as the program folder holds them.
 QStringList CopyDataFilesFromDisk(QWidget* owner, QLabel* status);
 // Deletes "ReVadirav.txt" after asking; says so when there is none.
 void AskToDeleteSavedEntries();

@@ -1,5 +1,6 @@
 #include "databases/ui/CreateDbase.h"
 
+#include "core/DataFiles.h"
 #include "core/ui/Skinning.h"
 #include "databases/DrawDatabase.h"
 #include "databases/DrawCheck.h"
@@ -30,7 +31,7 @@ void LoadLotteryTemplates()
 {
     for (auto& row : LotteryTemplates)
         row.fill(QString());
-    const auto lines = ReadLines(QStringLiteral("LotteryTemplates.txt"));
+    const auto lines = ReadLines(kLotteryTemplatesFile);
     if (lines) {
         int r = 0;
         for (const QString& line : *lines) {

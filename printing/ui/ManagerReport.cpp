@@ -10,11 +10,6 @@
 #include <vector>
 
 namespace {
-// As the report frame keeps them: texts stay this far inside the right edge
-// and rows this far above the bottom of the printable area (mm).
-constexpr double kRightMargin = 10;
-constexpr double kBottomMargin = 15;
-constexpr int kSmallestStep = -4;
 constexpr int kDiaryCols = 6;
 constexpr int kNotesLength = 50;
 constexpr int kRuleLength = 120;
@@ -147,8 +142,8 @@ void PrintManagerReport(const ManagerDetails& details, const FlexGrid* diary, co
     const double m = options.margin;
     p.SetScaleMode(vbMillimeters);
     p.SetFontName(QStringLiteral("Arial"));
-    const double right = std::max(m + 20, p.ScaleWidth() - kRightMargin);
-    Pen pen{p, double(t + 18), p.ScaleHeight() - kBottomMargin, double(t + 18)};
+    const double right = std::max(m + 20, p.ScaleWidth() - kReportRightMargin);
+    Pen pen{p, double(t + 18), p.ScaleHeight() - kReportBottomMargin, double(t + 18)};
 
     // Title.
     p.SetFontSize(t + 16);
@@ -211,7 +206,7 @@ void PrintManagerReport(const ManagerDetails& details, const FlexGrid* diary, co
     if (!rows.empty()) {
         int step = t;
         TableFit fit = PlaceColumns(p, rows, step, m, right);
-        while (!fit.fits && step > std::min(t, kSmallestStep)) {
+        while (!fit.fits && step > std::min(t, kReportSmallestStep)) {
             --step;
             fit = PlaceColumns(p, rows, step, m, right);
         }

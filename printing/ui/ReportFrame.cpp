@@ -12,13 +12,6 @@
 #include <map>
 
 namespace {
-// Rows keep this far above the bottom of the printable area (mm), and every
-// text this far from its right edge, so that a PDF page, which is printable
-// to its edges, keeps margins too.
-constexpr double kBottomMargin = 15;
-constexpr double kRightMargin = 10;
-// The smallest text-size step the rows shrink to before texts wrap.
-constexpr int kSmallestStep = -4;
 
 // Widths of texts in the printer's current font (mm), each measured once.
 class TextWidths {
@@ -222,7 +215,7 @@ BodyFit FitBody(PrinterDevice& printer, const ReportRows& rows, const PrintOptio
     for (const ReportColumn& column : chosen.columns)
         wraps.push_back(column.asText);
     BodyFitter fitter(printer, rows, wraps, options.margin, right);
-    const int smallest = std::min(options.textStep, kSmallestStep);
+    const int smallest = std::min(options.textStep, kReportSmallestStep);
     for (int step = options.textStep; step >= smallest; --step) {
         const BodyFit fit = fitter.place(step, Positions(layoutFor(step, options.margin)));
         if (fit.fits)
@@ -286,7 +279,7 @@ void PrintGridReport(const FlexGrid* grid, const PrintOptions& options, const Re
 
     p.SetScaleMode(vbMillimeters);
     p.SetFontName(QStringLiteral("Arial"));
-    const double right = p.ScaleWidth() - kRightMargin;
+    const double right = p.ScaleWidth() - kReportRightMargin;
 
     // What follows a title or heading that wrapped moves down by its
     // further lines.
@@ -309,7 +302,7 @@ void PrintGridReport(const FlexGrid* grid, const PrintOptions& options, const Re
         p.SetFontSize(fit.step + 10);
         TextWidths width(p);
         const double lineHeight = p.TextHeight();
-        const double bottom = p.ScaleHeight() - kBottomMargin;
+        const double bottom = p.ScaleHeight() - kReportBottomMargin;
         double y = top;
         for (std::size_t r = 0; r < rows.size(); ++r) {
             std::vector<QStringList> cells;

@@ -15,6 +15,14 @@ class FlexGrid;
 class PrinterDevice;
 class QWidget;
 
+// Every report keeps its rows this far above the bottom of the printable area
+// and its texts this far from its right edge (mm), so that a PDF page, which
+// is printable to its edges, keeps margins too; a report too wide for its page
+// shrinks its rows down to this text-size step before texts wrap.
+inline constexpr double kReportBottomMargin = 15;
+inline constexpr double kReportRightMargin = 10;
+inline constexpr int kReportSmallestStep = -4;
+
 struct ReportColumn {
     int col = 0;
     double x = 0;        // mm

@@ -11,12 +11,6 @@
 #include <vector>
 
 namespace {
-// As the report frame keeps them: rows stay this far above the bottom of the
-// printable area and texts this far from its right edge (mm).
-constexpr double kBottomMargin = 15;
-constexpr double kRightMargin = 10;
-// The smallest text-size step the payments rows shrink to before names wrap.
-constexpr int kSmallestStep = -4;
 
 const QString kTitle = QStringLiteral("        Vantrel                        ");
 
@@ -57,7 +51,7 @@ Page StartReport(const QString& heading, const PrintOptions& options)
     const double m = options.margin;
     p.SetScaleMode(vbMillimeters);
     p.SetFontName(QStringLiteral("Arial"));
-    const double right = p.ScaleWidth() - kRightMargin;
+    const double right = p.ScaleWidth() - kReportRightMargin;
     const double width = std::max(right - m, 10.0);
 
     p.SetFontSize(t + 16);
@@ -75,7 +69,7 @@ Page StartReport(const QString& heading, const PrintOptions& options)
     lower += double(head.size() - 1) * p.TextHeight();
 
     p.SetFontSize(t + 10);
-    return {p, t, m, right, p.ScaleHeight() - kBottomMargin, t + 50 + lower};
+    return {p, t, m, right, p.ScaleHeight() - kReportBottomMargin, t + 50 + lower};
 }
 
 // ---------------------------------------------------------------- members
@@ -161,7 +155,7 @@ PaymentFit PlacePayments(PrinterDevice& p, const std::vector<PaymentRow>& rows, 
 
 PaymentFit FitPayments(PrinterDevice& p, const std::vector<PaymentRow>& rows, const Page& page)
 {
-    const int smallest = std::min(page.step, kSmallestStep);
+    const int smallest = std::min(page.step, kReportSmallestStep);
     for (int step = page.step; step >= smallest; --step) {
         const PaymentFit fit = PlacePayments(p, rows, step, page.margin, page.right, 0);
         if (fit.fits)

@@ -25,6 +25,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 class BackupTest : public ProgramFolderTest {
@@ -329,4 +331,31 @@ TEST_F(BackupTest, TheCountShowsWholeWhileTheFilesCopy)
     w.Label6->installEventFilter(&painted);
     w.Command4_Click();
     EXPECT_EQ(painted.paints, 1);
+}
+
+// The data folder deleted while the program runs: the window names it by the
+// path it had, not by the handle the program still holds it through.
+TEST_F(BackupTest, ADeletedDataFolderIsNamedByThePathItHad)
+{
+    const QString folder = path("data");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    SetProgramFolder(folder);
+    const struct Held {
+        int fd;
+        QString back;
+        ~Held()
+        {
+            HoldProgramFolder(-1);
+            ::close(fd);
+            SetProgramFolder(back);
+            MakeProgramFolderCurrent();
+        }
+    } held{::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), dir_.path()};
+    ASSERT_GE(held.fd, 0);
+    HoldProgramFolder(held.fd);
+    ProgramFolder(); // found where it was named
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    LoadedWindow<Backup> w;
+    EXPECT_EQ(w.Text1->text(), QDir::toNativeSeparators(folder + " (deleted)"));
+    EXPECT_EQ(w.Text2->text(), QDir::toNativeSeparators(folder + " (deleted)/Backup"));
 }

@@ -2,6 +2,7 @@
 // commands between the program folder and a "removable disk" folder.
 
 #include "core/DataFiles.h"
+#include "core/ui/Backup.h"
 #include "core/ui/FileCommands.h"
 #include "platform/Folder.h"
 #include "platform/ui/FolderDialog.h"
@@ -12,7 +13,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <unistd.h>
 
 namespace {
@@ -268,4 +272,134 @@ TEST_F(FileCommandsTest, DeleteSavedEntriesAsksFirst)
     answer(vbYes);
     AskToDeleteSavedEntries();
     EXPECT_FALSE(exists("ReVadirav.txt"));
+}
+
+// A disk written where names are kept in upper case: each data file replaces
+// the file of its name in any letters, or comes in under the name the program
+// reads it by; a second file of one name in other letters is refused, naming
+// the first.
+TEST_F(FileCommandsTest, NamesInOtherLettersOnADiskComeInUnderTheProgramsNames)
+{
+    writeFile("vantrel.ini", "old\r\n");
+    writeFile("Smembers.004", "old\r\n");
+    const QStringList onDisk{"VANTREL.INI",  "NOTES.TXT", "DBASE1.TXT",    "REVADIRAV.TXT", "SMEMBERS.001",
+                             "SMEMBERS.004", "DIARY.001", "PTEMPLATE.000", "MyList.TXT"};
+    const QStringList asRead{"vantrel.ini",  "Notes.txt", "dbase1.txt",    "ReVadirav.txt", "SMembers.001",
+                             "Smembers.004", "Diary.001", "PTemplate.000", "MyList.TXT"};
+    for (const QString& name : onDisk)
+        writeTo(disk_.path(), name, (name + "\r\n").toUtf8());
+    chooseDisk();
+    answer(vbOK);
+    const QStringList copied = CopyDataFilesFromDisk(nullptr, &status_);
+    EXPECT_EQ(QSet<QString>(copied.begin(), copied.end()), QSet<QString>(asRead.begin(), asRead.end()));
+    QStringList held = QDir(path(".")).entryList(QDir::Files);
+    EXPECT_EQ(QSet<QString>(held.begin(), held.end()), QSet<QString>(asRead.begin(), asRead.end()));
+    for (qsizetype i = 0; i < onDisk.size(); ++i)
+        EXPECT_EQ(readFile(asRead[i]), onDisk[i] + "\r\n");
+
+    writeTo(disk_.path(), "vantrel.ini", "lower\r\n");
+    answer(vbOK);
+    answer(vbOK);
+    CopyDataFilesFromDisk(nullptr, &status_);
+    EXPECT_TRUE(lastBoxText().contains(QDir::toNativeSeparators(disk_.filePath("vantrel.ini"))
+                                       + " was not copied: VANTREL.INI, copied before it, has the same name in "
+                                         "other letters."))
+        << lastBoxText().toStdString();
+    EXPECT_EQ(readFile("vantrel.ini"), "VANTREL.INI\r\n");
+}
+
+// A folder the player picks, and the backup folder, are not the program's: a
+// link there is never followed. The copies take regular files only from them
+// and replace a link there rather than write through it; the program folder's
+// own links are followed, so a data file kept elsewhere stays so.
+TEST_F(FileCommandsTest, ALinkInAFolderThatIsNotTheProgramsIsNeverFollowed)
+{
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.filePath("profile");
+    const QString backup = path("Backup");
+    const auto linkTo = [&outside](const QString& link) { ASSERT_TRUE(QFile::link(outside, link)); };
+    const auto restoreAll = [this] {
+        answer(vbOK); // the link is named
+        LoadedWindow<Backup> w;
+        w.Command5_Click();
+    };
+    const struct {
+        const char* how;
+        std::function<void()> prepare;
+        std::function<void()> copy;
+        QString copied; // where the copy lands, and what it holds there
+        QByteArray holds;
+        QString refusal; // the message's part naming a refused link, or empty
+    } cases[] = {
+        {"to a disk holding a link",
+         [&] { linkTo(disk_.filePath("vantrel.ini")); },
+         [&] {
+             chooseDisk();
+             answer(vbOK);
+             CopyDataFilesToDisk(nullptr, &status_);
+         },
+         disk_.filePath("vantrel.ini"),
+         "settings\r\n",
+         {}},
+        {"from a disk holding a link", [&] { linkTo(disk_.filePath("vantrel.ini")); },
+         [&] {
+             chooseDisk();
+             answer(vbOK);
+             answer(vbOK);
+             CopyDataFilesFromDisk(nullptr, &status_);
+         },
+         path("vantrel.ini"), "settings\r\n", disk_.filePath("vantrel.ini")},
+        {"back up into a link",
+         [&] { linkTo(QDir(backup).filePath("vantrel.ini")); },
+         [&] {
+             LoadedWindow<Backup> w;
+             w.Command4_Click();
+         },
+         QDir(backup).filePath("vantrel.ini"),
+         "settings\r\n",
+         {}},
+        {"restore from a link", [&] { linkTo(QDir(backup).filePath("vantrel.ini")); }, restoreAll, path("vantrel.ini"),
+         "settings\r\n", QDir(backup).filePath("vantrel.ini")},
+        {"restore through the program folder's own link",
+         [&] {
+             QFile::remove(path("vantrel.ini"));
+             linkTo(path("vantrel.ini"));
+             writeTo(backup, "vantrel.ini", "restored\r\n");
+         },
+         [&] {
+             LoadedWindow<Backup> w;
+             w.Command5_Click();
+         },
+         outside,
+         "restored\r\n",
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        QDir(backup).removeRecursively();
+        QDir(disk_.path()).removeRecursively();
+        QDir().mkpath(backup);
+        QDir().mkpath(disk_.path());
+        QFile::remove(path("vantrel.ini"));
+        writeFile("vantrel.ini", "settings\r\n");
+        writeTo(elsewhere.path(), "profile", "the player's own\r\n");
+        c.prepare();
+        c.copy();
+        if (!c.refusal.isEmpty()) {
+            EXPECT_TRUE(lastBoxText().contains(QDir::toNativeSeparators(c.refusal)
+                                               + " could not be read: It is a symbolic link, not a file"))
+                << lastBoxText().toStdString();
+        }
+        QFile copied(c.copied);
+        ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
+        EXPECT_EQ(copied.readAll(), c.holds);
+        if (c.copied == outside) {
+            EXPECT_TRUE(QFileInfo(path("vantrel.ini")).isSymLink());
+        } else {
+            EXPECT_FALSE(QFileInfo(c.copied).isSymLink());
+            QFile untouched(outside);
+            ASSERT_TRUE(untouched.open(QIODevice::ReadOnly));
+            EXPECT_EQ(untouched.readAll(), "the player's own\r\n");
+        }
+    }
 }

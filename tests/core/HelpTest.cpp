@@ -449,3 +449,18 @@ TEST(LotteryInfoRules, TheShippedFileFillsEveryTab)
     for (const QString& line : *lines)
         EXPECT_LE(line.size(), 76) << line.toStdString();
 }
+
+TEST(LotteryInfoRules, TheShippedTextFilesEndEveryLineWithCrLf)
+{
+    const QDir data(VANTREL_SOURCE_DATA_DIR);
+    const QStringList files = data.entryList({"*.txt"}, QDir::Files);
+    EXPECT_TRUE(files.contains(kLotteryInfoFile));
+    for (const QString& name : files) {
+        QFile f(data.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
+        const QByteArray bytes = f.readAll();
+        EXPECT_TRUE(bytes.endsWith("\r\n")) << name.toStdString();
+        EXPECT_EQ(bytes.count('\r'), bytes.count("\r\n")) << name.toStdString();
+        EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n")) << name.toStdString();
+    }
+}

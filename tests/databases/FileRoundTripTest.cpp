@@ -3,6 +3,7 @@
 
 #include "core/ChecklistFile.h"
 #include "core/Settings.h"
+#include "databases/DrawDatabase.h"
 #include "databases/MyDraws.h"
 #include "printing/PlaySlipTemplate.h"
 #include "support/TestSupport.h"
@@ -11,6 +12,8 @@
 
 #include "platform/TextFile.h"
 
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <functional>
 
 namespace {
@@ -72,7 +75,10 @@ TEST_F(FileRoundTrip, OpeningAndSavingWritesBackWhatWasRead)
          crLf({"05 Mar 05,1,2,3,4,5,6,,,UK Lotto,\"  ab\",dbase100.txt",
                "05 Mar 05,1,2,3,4,5,6,,,UK Lotto,ab\"cd,dbase100.txt",
                "05-Mar-2005,1,2,3,4,5,6,,,\"Lotto, UK\",  Bob ,dbase100.txt", "not, an, entry"}),
-         [](const QString& file) { ASSERT_TRUE(SaveMyDrawsFile(*ReadMyDraws(file))); }},
+         [](const QString& file) {
+             auto table = ReadMyDraws(file);
+             ASSERT_TRUE(table && SaveMyDrawsFile(*table));
+         }},
         {"PTemplate.000", templateFile(),
          [](const QString& file) {
              const PlaySlipRead read = ReadPlaySlipTemplate(file);
@@ -90,5 +96,53 @@ TEST_F(FileRoundTrip, OpeningAndSavingWritesBackWhatWasRead)
         writeFile(c.file, c.content);
         c.roundTrip(c.file);
         EXPECT_EQ(readFile(c.file), c.content);
+    }
+}
+
+// A data file kept elsewhere through a symbolic link in the program folder is
+// saved into the file the link names, and the link stays a link.
+TEST_F(FileRoundTrip, ASaveThroughALinkWritesTheLinkedFile)
+{
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    SavedEntry entry = ParseSavedEntry("05 Mar 05,1,2,3,4,5,6,,,UK Lotto,Zoe,dbase1.txt");
+    entry.line.clear();
+    const struct {
+        QString file;
+        QString content;
+        std::function<bool()> save;
+        QString saved; // what the saved file holds after it
+    } cases[] = {
+        {"dbase1.txt", crLf(DatabaseLines("UK Lotto", "6,49,0,0,1", {"12-Mar-2005,1,2,3,4,5,6,0,7"})),
+         [] {
+             return InsertDrawByDate("dbase1.txt", "19-Mar-2005,8,9,10,11,12,13,0,14", QDate(2005, 3, 19))
+                 == RewriteResult::Done;
+         },
+         "19-Mar-2005,8,9,10,11,12,13,0,14"},
+        {kSavedEntriesFile, crLf({"05 Mar 05,7,8,9,10,11,12,,,UK Lotto,Ann,dbase1.txt"}),
+         [&entry] { return AppendSavedEntries({entry}); }, "UK Lotto,Zoe,dbase1.txt"},
+        {kSettingsFile, settingsFile(),
+         [] {
+             LoadSettings();
+             Settings.set(PlayerName, "Zoe");
+             return SaveSettings();
+         },
+         "\r\nZoe\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        const QString target = QDir(elsewhere.path()).filePath(c.file);
+        {
+            QFile f(target);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.content.toUtf8());
+        }
+        ASSERT_TRUE(QFile::link(target, path(c.file)));
+        ASSERT_TRUE(c.save());
+        EXPECT_TRUE(QFileInfo(path(c.file)).isSymLink());
+        EXPECT_EQ(QFileInfo(path(c.file)).symLinkTarget(), target);
+        QFile linked(target);
+        ASSERT_TRUE(linked.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(linked.readAll().contains(c.saved.toUtf8())) << c.saved.toStdString();
     }
 }

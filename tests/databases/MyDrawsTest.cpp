@@ -112,7 +112,7 @@ TEST_F(MyDrawsFileTest, LinesBeyondTheShownOnesAreCountedAndKeptAsTheyStand)
     bytes += last;
     writeBytes(kSavedEntriesFile, bytes);
 
-    const auto table = ReadMyDraws();
+    auto table = ReadMyDraws();
     ASSERT_TRUE(table);
     EXPECT_EQ(table->rows.size(), 499);
     QByteArray kept;

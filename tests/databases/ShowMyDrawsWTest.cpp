@@ -11,12 +11,15 @@
 #include "support/TestSupport.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <cstdio>
+#include <functional>
 
 namespace {
 const QColor kWhite(255, 255, 255);
@@ -356,5 +359,73 @@ TEST_F(ShowMyDrawsWTest, AUtf16FileIsNamedOnceAndNeitherWrittenOverNorAddedTo)
         EXPECT_FALSE(AppendSavedEntries({ParseSavedEntry(uk)}, kSavedEntriesFile, &why));
         EXPECT_EQ(why, "it is saved as UTF-16 or UTF-32 text, which the program does not read");
         EXPECT_EQ(readBytes(kSavedEntriesFile), bytes);
+    }
+}
+
+// Save writes the window's entries and the lines it keeps aside, read again
+// from the file as it was read: a file that another program changed or
+// replaced meanwhile is refused and left as that program wrote it, and the
+// window keeps its edits.
+TEST_F(ShowMyDrawsWTest, SaveRefusesAFileChangedSinceItWasRead)
+{
+    QStringList lines;
+    for (int i = 1; i <= 1000; ++i)
+        lines << QString("09 Mar 05,1,2,3,4,5,6,,,UK Lotto,Old %1,dbase100.txt").arg(i);
+    const auto rewriteInPlace = [this](const QByteArray& bytes, const QDateTime& when) {
+        QFile f(path(kSavedEntriesFile));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite | QIODevice::Truncate)); // the same file, not a new one
+        f.write(bytes);
+        f.flush();
+        if (when.isValid())
+            f.setFileTime(when, QFileDevice::FileModificationTime);
+    };
+    const auto modified = [this] { return QFileInfo(path(kSavedEntriesFile)).lastModified(); };
+    const QByteArray sameSize = QByteArray((lines.join("\r\n") + "\r\n").toUtf8()).replace("Old 1,", "New 1,");
+    const struct {
+        const char* how;
+        std::function<void()> change;
+    } cases[] = {
+        {"rewritten in place with 20 new lines in front",
+         [&] {
+             QStringList more;
+             for (int i = 1; i <= 20; ++i)
+                 more << QString("10 Mar 05,1,2,3,4,5,6,,,UK Lotto,New %1,dbase100.txt").arg(i);
+             rewriteInPlace(((more + lines).join("\r\n") + "\r\n").toUtf8(), {});
+         }},
+        {"changed in place, its size kept", [&] { rewriteInPlace(sameSize, modified().addSecs(2)); }},
+        {"replaced by a file of the same size and date",
+         [&] {
+             const QDateTime when = modified();
+             writeBytes("other.txt", sameSize);
+             QFile other(path("other.txt"));
+             ASSERT_TRUE(other.open(QIODevice::ReadWrite));
+             other.setFileTime(when, QFileDevice::FileModificationTime);
+             other.close();
+             ASSERT_EQ(::rename(QFile::encodeName(path("other.txt")), QFile::encodeName(path(kSavedEntriesFile))), 0);
+         }},
+        {"deleted", [&] { QFile::remove(path(kSavedEntriesFile)); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        writeLines(kSavedEntriesFile, lines);
+        LoadedWindow<ShowMyDrawsW> w;
+        // Saved twice, the file unchanged between: each save finds the file it left.
+        click(w, "Command3");
+        click(w, "Command13");
+        click(w, "Command11");
+        click(w, "Command13");
+        EXPECT_FALSE(w.Changed);
+        EXPECT_EQ(fileLines().size(), 1000);
+
+        click(w, "Command3"); // By name: Old 1, Old 10, Old 100, ...
+        c.change();
+        const QByteArray theirs = exists(kSavedEntriesFile) ? readBytes(kSavedEntriesFile) : QByteArray();
+        answer(vbOK);
+        click(w, "Command13");
+        EXPECT_EQ(lastBoxText(), "Your lottery entries could not be saved: the file changed while it was open.  ");
+        EXPECT_EQ(exists(kSavedEntriesFile) ? readBytes(kSavedEntriesFile) : QByteArray(), theirs);
+        EXPECT_TRUE(w.Changed);
+        EXPECT_EQ(w.MSFlexGrid1->TextMatrix(2, 10), "Old 10");
+        EXPECT_EQ(w.MSFlexGrid1->TextMatrix(1, 0), "09 Mar 05");
     }
 }

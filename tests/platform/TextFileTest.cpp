@@ -10,6 +10,8 @@
 #include <QFile>
 #include <cerrno>
 #include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 TEST(SplitLines, AcceptsEveryLineEnd)
@@ -142,6 +144,53 @@ TEST_F(TextFiles, ACommitStepTheSystemRefuses)
         const QString reason = c.done ? file.folderSyncError() : file.errorString();
         EXPECT_EQ(reason.toStdString(), qt_error_string(EIO).toStdString());
         EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"data.txt"}));
+    }
+}
+
+// The new file reaches the disk before it is renamed over the old one, and
+// the rename itself after: a power cut leaves the old file or the new one.
+TEST_F(TextFiles, ACommitSyncsTheNewFileBeforeItsRenameAndTheFolderAfterIt)
+{
+    writeFile("data.txt", "old\r\n");
+    QStringList calls;
+    quint64 synced = 0;
+    SetCommitCalls({.sync =
+                        [&](int fd) {
+                            struct stat st {};
+                            ::fstat(fd, &st);
+                            if (S_ISREG(st.st_mode))
+                                synced = st.st_ino;
+                            calls << (S_ISDIR(st.st_mode) ? "sync folder" : "sync file");
+                            return ::fsync(fd);
+                        },
+                    .rename =
+                        [&](const char* from, const char* to) {
+                            calls << "rename";
+                            return ::rename(from, to);
+                        }});
+    const bool done = WriteLines("data.txt", {"new"});
+    SetCommitCalls({});
+    ASSERT_TRUE(done);
+    EXPECT_EQ(calls.join(", ").toStdString(), "sync file, rename, sync folder");
+    EXPECT_EQ(synced, StampOf(path("data.txt")).inode); // the file synced is the one now in place
+    EXPECT_EQ(readBytes("data.txt"), "new\r\n");
+}
+
+// An append puts its lines after the file's last line, whatever line end
+// that has; a last line without one gets CR LF first.
+TEST_F(TextFiles, AnAppendFollowsTheLastLineAsItEnds)
+{
+    const struct {
+        QByteArray before;
+        QByteArray after;
+    } cases[] = {
+        {"a\r\n", "a\r\nnew\r\n"}, {"a\n", "a\nnew\r\n"}, {"a\r", "a\rnew\r\n"}, {"a", "a\r\nnew\r\n"}, {"", "new\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before.toStdString());
+        writeBytes("ReVadirav.txt", c.before);
+        ASSERT_TRUE(AppendLines("ReVadirav.txt", {"new"}));
+        EXPECT_EQ(readBytes("ReVadirav.txt"), c.after);
     }
 }
 
