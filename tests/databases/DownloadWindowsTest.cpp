@@ -251,8 +251,9 @@ TEST_F(DownloadWindows, AStrayLineEndOrACutNeverShortensADatabase)
         if (QByteArray(c.logged).startsWith("Not"))
             answer(vbOK);
         w.OKButton_Click();
-        EXPECT_EQ(w.List2->item(2)->text().replace(QRegularExpression("\\d+\\.\\d sec$"), "# sec").toStdString(),
-                  c.logged);
+        EXPECT_EQ(Log(w),
+                  Lines({"Downloading UK Lotto draws...# sec", "Processing UK Lotto draws...# sec", c.logged,
+                         "Finished...# sec"}));
         EXPECT_EQ(readBytes("dbase100.txt"), c.logged[0] == 'U' ? all : kept) << c.logged;
     }
 }
