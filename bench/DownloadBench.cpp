@@ -1,8 +1,11 @@
-// Reading the operators' result files: 3000 draws in each operator's shape.
+// Reading the operators' result files: 3000 draws in each operator's shape,
+// and a UK result file of a million draws from its bytes to the database.
+#include "bench/BenchFiles.h"
 #include "databases/ResultDownloads.h"
 #include "platform/Dates.h"
 
 #include <QLocale>
+#include <QTemporaryDir>
 #include <array>
 #include <benchmark/benchmark.h>
 
@@ -123,3 +126,66 @@ static void BM_ParseAllOperators(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ParseAllOperators)->Unit(benchmark::kMillisecond);
+
+namespace {
+constexpr int kLargeDraws = 1000001;
+
+// A UK Lotto result file of a million and one draws, ten a night, newest
+// first (about 44 MB).
+struct LargeResultFile {
+    QTemporaryDir dir;
+    QString path = dir.filePath("Lotto.csv");
+    LargeResultFile()
+    {
+        unsigned x = 11;
+        const QDate newest(2026, 12, 5);
+        WriteChunked(
+            path,
+            [&x, newest](int i) {
+                if (i == 0)
+                    return QByteArray(
+                        "DrawDate,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Bonus Ball,Ball Set,DrawNumber\r\n");
+                QByteArray line = MediumDate(newest.addDays(-(i - 1) / 10)).toLatin1();
+                for (int c = 0; c < 7; ++c)
+                    line += ',' + QByteArray::number(NextRandom(x) % 59 + 1);
+                return line + ",3," + QByteArray::number(kLargeDraws + 1 - i) + "\r\n";
+            },
+            kLargeDraws + 1);
+    }
+};
+} // namespace
+
+// The fetched bytes, handed over 64 KB at a time as the network gives them,
+// written to the scratch file, read from it a line at a time and stored as
+// the database: counters peak_MB (the process's peak resident memory) and
+// peak_above_MB (above what it held before).
+static void BM_DownloadLargeResultFile(benchmark::State& state)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    static LargeResultFile file;
+    const QString scratch = file.dir.filePath(kDownloadScratchFile);
+    const QString database = file.dir.filePath(UKDatabaseFile(0));
+    double peak = 0, above = 0;
+    int draws = 0;
+    for (auto _ : state) {
+        ResetPeakMemory();
+        const double before = StatusMB("VmRSS:");
+        QFile in(file.path);
+        in.open(QIODevice::ReadOnly);
+        ScratchWriter writer(scratch);
+        QByteArray piece(64 * 1024, Qt::Uninitialized);
+        for (qint64 n; (n = in.read(piece.data(), piece.size())) > 0;)
+            writer.add(QByteArrayView(piece.constData(), n));
+        writer.finish();
+        const DownloadedDraws read = ReadUKScratch(0, "UK Lotto", scratch);
+        if (!read.store(database))
+            state.SkipWithError(("not stored: " + read.error).toUtf8().constData());
+        draws = read.draws;
+        peak = std::max(peak, StatusMB("VmHWM:"));
+        above = std::max(above, StatusMB("VmHWM:") - before);
+    }
+    state.counters["peak_MB"] = peak;
+    state.counters["peak_above_MB"] = above;
+    state.counters["draws"] = draws;
+}
+BENCHMARK(BM_DownloadLargeResultFile)->Unit(benchmark::kMillisecond)->Iterations(3);

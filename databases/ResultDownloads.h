@@ -3,11 +3,16 @@
 //
 // Each operator publishes its draws in its own shape; a parser reads one such
 // text into the whole database file (name line, web address line, definition
-// line, then one draw line per draw, newest first). The text is split into
-// lines before any field is read (CR LF, a lone CR or a lone LF end a line),
-// so one row can never run into the next. Parsing never touches a file: the
-// download windows write the database only when a parse succeeded with at
-// least one draw, through a new file renamed over the old one.
+// line, then one draw line per draw, newest first). A text is read whole or
+// refused: its heading is the lines its shape names (blank lines aside), and
+// every line after it that is not blank must be a draw, so a line end that
+// splits a row, or a text cut inside its last line, never gives a database
+// other than the file's. The UK texts lose every carriage return first, and
+// each line feed ends a line (a text without a line feed has its lines ended
+// by carriage returns); the other texts end a line at CR LF, a lone CR or a
+// lone LF. Parsing never touches a database: the download windows write it
+// only when a parse succeeded with at least one draw, through a new file
+// renamed over the old one.
 //
 // Main numbers must be whole numbers from 1 to 60 (the most a database line
 // holds). When a draw holds a main number above the definition's highest
@@ -20,9 +25,15 @@
 #include "core/Settings.h"
 #include "databases/DrawDatabase.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <memory>
 #include <optional>
+
+class QTemporaryFile;
+class ReplacingFile;
 
 // The scratch file each download writes its fetched text to.
 inline const QString kDownloadScratchFile = QStringLiteral("Temp.txt");
@@ -73,13 +84,84 @@ QString UKDatabaseFile(int i);
 // The definition line written for lottery i ("6,49,0,0,1" for Lotto) before
 // any widening.
 LotteryDefinition UKDefinition(int i);
-// The lines of a fetched UK text, as they go to the scratch file.
-QStringList UKResultLines(const QString& text);
-// Reads lottery i's result file: any fields that are not dates first (a
-// heading), then one draw a line, newest first: the date, the numbers, for
-// Lotto and Thunderball the bonus ball or Thunderball. The data ends at an
-// empty line or the end of the text.
+// Reads lottery i's result file: a heading line naming the columns
+// ("DrawDate", "Ball 1" to "Ball 6", "Bonus Ball" or "Thunderball", in any
+// order, blanks and case aside; columns of other names are passed over), then
+// one draw a line, newest first. A last line with no line end after it is a
+// draw only when it holds every column the heading names.
 ParsedResults ParseUKResults(int i, const QString& name, const QString& text);
+
+// Called now and then while a long text is read or stored, to let the
+// window's events run; false stops the reading (the text is then refused).
+using ReadProgress = std::function<bool()>;
+
+// The scratch file of a UK download, written from the fetched bytes a piece
+// at a time as they arrive: every carriage return removed and every line feed
+// written as CR LF (a text without a line feed keeps its carriage returns as
+// line ends), then one CR LF after the text. Text in UTF-16 or UTF-32 is
+// written in UTF-8. The file takes its name only at finish(); until then an
+// older one stays as it was.
+class ScratchWriter {
+public:
+    explicit ScratchWriter(const QString& path = kDownloadScratchFile);
+    ~ScratchWriter();
+    ScratchWriter(const ScratchWriter&) = delete;
+    ScratchWriter& operator=(const ScratchWriter&) = delete;
+    // The next bytes of the text; false once the file could not be written.
+    bool add(QByteArrayView bytes);
+    // The characters of the text taken so far.
+    qint64 characters() const { return characters_; }
+    // Ends the text and puts the file in place. False, with the system's
+    // reason in error (when given), when it could not be written.
+    bool finish(QString* error = nullptr);
+    QString errorString() const { return error_; }
+
+private:
+    void decide();
+    void edit(QByteArrayView bytes);
+    void put(QByteArrayView bytes);
+    std::unique_ptr<ReplacingFile> file_;
+    QByteArray start_; // the first bytes, until they tell the encoding
+    bool decided_ = false;
+    bool wide_ = false; // UTF-16 or UTF-32: gathered and decoded at the end
+    QByteArray wideBytes_;
+    bool lineFeeds_ = false; // a line feed came: carriage returns go
+    QByteArray held_;        // from the first carriage return on, while no line feed came
+    QByteArray out_;
+    qint64 characters_ = 0;
+    bool ok_ = true;
+    QString error_;
+};
+
+// The draws read from a scratch file, kept in a file of their own (not in
+// memory) until they are stored.
+class DownloadedDraws {
+public:
+    DownloadedDraws();
+    ~DownloadedDraws();
+    DownloadedDraws(DownloadedDraws&&) noexcept;
+    DownloadedDraws& operator=(DownloadedDraws&&) noexcept;
+
+    int draws = 0;
+    QString error; // why the text was refused, for the player; empty when read
+    bool usable() const { return error.isEmpty() && draws > 0; }
+    // The name, web address and definition lines the database file takes.
+    const QStringList& header() const { return header_; }
+    // Writes the database file whole (a new file renamed over the old): the
+    // header lines, then the draws. False, the old file kept, when it could
+    // not be written (the system's reason in why) or progress said stop.
+    bool store(const QString& file, QString* why = nullptr, const ReadProgress& progress = {}) const;
+
+private:
+    friend DownloadedDraws ReadUKScratch(int, const QString&, const QString&, const ReadProgress&);
+    QStringList header_;
+    std::unique_ptr<QTemporaryFile> lines_;
+};
+
+// Reads lottery i's scratch file, written by ScratchWriter, a line at a
+// time, as ParseUKResults reads the text it holds.
+DownloadedDraws ReadUKScratch(int i, const QString& name, const QString& scratch = kDownloadScratchFile,
+                              const ReadProgress& progress = {});
 
 // ---- The other lotteries, in the order of their address items (63 to 71).
 
@@ -109,22 +191,26 @@ const OtherLotteryInfo& OtherLotteryOf(OtherLottery lottery);
 inline SettingsItem AddressItemOf(OtherLottery lottery) { return OtherDownloadURL + int(lottery); }
 
 // The lines of a fetched text after the operator's own edits, as they go to
-// the scratch file (the parsers read the text as fetched): Mega Millions with ';' as ',', ':' as a blank, "Mega
-// Ball" removed and the lines in reverse order (its file lists the oldest
-// draw first); the California files with runs of blanks as one comma; the
-// rest as they stand.
+// the scratch file (the parsers read the text as fetched): Mega Millions with
+// ';' as ',', ':' and "Mega Ball" as a blank and the lines in reverse order
+// (its file lists the oldest draw first); the California files with runs of
+// blanks as one comma; the rest as they stand. But for Mega Millions, an
+// empty last line stands for the CR LF written after the text.
 QStringList OtherResultLines(OtherLottery lottery, const QString& text);
-// Reads a fetched text. The shapes:
+// Reads a fetched text. The shapes (a heading line that reads as a draw is
+// taken for one):
 // - South Africa and Australia: a heading line, then one draw a line: a first
 //   field (ignored), the date, six numbers, for South Africa the bonus ball.
 //   The Australian Powerball's sixth number is its Powerball (c8).
-// - US Powerball: blank-separated tokens: a heading, then one draw a line:
-//   the month-first date, five numbers, the Powerball.
+// - US Powerball: blank-separated tokens: a heading line, then one draw a
+//   line: the month-first date, five numbers, the Powerball.
 // - Mega Millions: a heading line, then one draw a line, oldest first: the
 //   month-first date, five numbers, the Mega Ball.
-// - California: three heading lines, then one draw a line: a first column
-//   (ignored), the month-first date, five numbers, for SuperLotto Plus its
-//   extra number.
+// - California: two heading lines (a title, then the column names), then one
+//   draw a line: a first column (ignored), the month-first date, five
+//   numbers, for SuperLotto Plus its extra number.
+// A last line with no line end after it is a draw only when a further field
+// follows its last number.
 ParsedResults ParseOtherResults(OtherLottery lottery, const QString& text);
 
 // How many draws a database file holds (its lines after the header that are

@@ -170,7 +170,7 @@ void FetchStop::stop()
         abort_();
 }
 
-FetchResult Fetch(const QString& address, int idleTimeoutMs, FetchStop* stop)
+FetchResult Fetch(const QString& address, int idleTimeoutMs, FetchStop* stop, const FetchPieces& pieces)
 {
     FetchResult result;
     const QString trimmed = address.trimmed();
@@ -242,16 +242,32 @@ FetchResult Fetch(const QString& address, int idleTimeoutMs, FetchStop* stop)
             return;
         if (announced > kFetchMaxBytes)
             overBound();
-        else
+        else if (!pieces)
             bytes.reserve(announced);
     });
-    QObject::connect(reply, &QNetworkReply::readyRead, &idle, [&] {
-        if (tooLarge)
+    // The answer's bytes as they come. Given pieces, the body of a good answer
+    // goes to it and is not kept; the rest (an error page) is kept in bytes.
+    qint64 handed = 0;
+    bool refused = false;
+    const auto take = [&] {
+        if (tooLarge || refused)
             return;
-        bytes += reply->readAll();
-        if (bytes.size() > kFetchMaxBytes)
+        const QByteArray piece = reply->readAll();
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (pieces && !piece.isEmpty() && status >= 200 && status <= 299) {
+            handed += piece.size();
+            if (!pieces(piece)) {
+                refused = true;
+                reply->abort();
+                return;
+            }
+        } else {
+            bytes += piece;
+        }
+        if (handed + bytes.size() > kFetchMaxBytes)
             overBound();
-    });
+    };
+    QObject::connect(reply, &QNetworkReply::readyRead, &idle, take);
     QObject::connect(reply, &QNetworkReply::redirected, &idle, [&] {
         bytes.clear(); // what came belonged to the answer that moved
         received();
@@ -286,13 +302,16 @@ FetchResult Fetch(const QString& address, int idleTimeoutMs, FetchStop* stop)
         return result;
     }
 
+    if (refused) {
+        result.error = QStringLiteral("The download from %1 could not be kept.").arg(host);
+        return result;
+    }
+    take(); // what is left
     result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (tooLarge && !errorStatus(result.status)) {
         result.error = tooLargeFailure(host);
         return result;
     }
-    if (!tooLarge)
-        bytes += reply->readAll();
     result.received = decodeBody(bytes);
     const auto error = reply->error();
     if (error == QNetworkReply::TooManyRedirectsError || error == QNetworkReply::InsecureRedirectError) {
@@ -305,9 +324,10 @@ FetchResult Fetch(const QString& address, int idleTimeoutMs, FetchStop* stop)
         return result;
     }
     const qint64 announced = announcedLength(*reply);
-    if (result.status != 0 && announced >= 0 && bytes.size() < announced) {
+    const qint64 arrived = handed + bytes.size();
+    if (result.status != 0 && announced >= 0 && arrived < announced) {
         result.error =
-            QStringLiteral("The download was cut short: %1 of %2 bytes arrived.").arg(bytes.size()).arg(announced);
+            QStringLiteral("The download was cut short: %1 of %2 bytes arrived.").arg(arrived).arg(announced);
         return result;
     }
     if (error != QNetworkReply::NoError) {
@@ -315,6 +335,7 @@ FetchResult Fetch(const QString& address, int idleTimeoutMs, FetchStop* stop)
         return result;
     }
     result.ok = true;
-    result.body = result.received;
+    if (!pieces)
+        result.body = result.received;
     return result;
 }

@@ -3,6 +3,7 @@
 // sentence for the player saying why it could not. The caller waits, but the
 // program's timers and repainting go on meanwhile.
 
+#include <QByteArrayView>
 #include <QString>
 #include <functional>
 
@@ -46,6 +47,10 @@ QString WebAddressFault(const QString& address);
 // The fault of an address that does not start with http:// or https://.
 inline const QString kNotAWebScheme = QStringLiteral("it must start with http:// or https://");
 
+// Takes the body's bytes a piece at a time as they arrive; false stops the
+// download, which then fails.
+using FetchPieces = std::function<bool(QByteArrayView)>;
+
 // Fetches the address with GET, following up to 10 redirects (http may be
 // redirected to https, never the other way). Fails on a status other than 2xx,
 // a body shorter than announced, a body longer than kFetchMaxBytes (reading
@@ -57,4 +62,8 @@ inline const QString kNotAWebScheme = QStringLiteral("it must start with http://
 // that, without a stop, holds back keyboard and mouse input, so the caller is
 // not re-entered by the player meanwhile. A stop already requested fetches
 // nothing. An address with a fault is refused without connecting, saying it.
-FetchResult Fetch(const QString& address, int idleTimeoutMs = kFetchTimeoutMs, FetchStop* stop = nullptr);
+// Given pieces, the body of an answer of status 2xx goes to it as it arrives
+// (so it is never held whole) and body stays empty; received then holds only
+// what was not handed over (an error page).
+FetchResult Fetch(const QString& address, int idleTimeoutMs = kFetchTimeoutMs, FetchStop* stop = nullptr,
+                  const FetchPieces& pieces = {});

@@ -14,6 +14,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 // The log's line for a lottery whose answer was no result file, and why.
@@ -97,6 +100,11 @@ void DbaseUpdate::OKButton_Click()
     EndRun();
     // Another run needs the window opened again.
     OKButton->setEnabled(false);
+#ifdef __GLIBC__
+    // The memory the run freed goes back to the system, rather than staying
+    // with the program while the window and the program stay open.
+    malloc_trim(0);
+#endif
 }
 
 void DbaseUpdate::DbaseDownload(int i)
@@ -104,35 +112,49 @@ void DbaseUpdate::DbaseDownload(int i)
     if (i < 0 || i >= kUKLotteries)
         return;
     const QString name = Settings[UKDownloadName + i];
-    const FetchResult fetched = FetchAddress(Settings[UKDownloadURL + i]);
+    // The text goes to the scratch file a piece at a time as it arrives, and
+    // its draws from there to the database a line at a time: no copy of the
+    // whole text is held.
+    ScratchWriter scratch;
+    const FetchResult fetched =
+        FetchAddress(Settings[UKDownloadURL + i], [&scratch](QByteArrayView piece) { return scratch.add(piece); });
     if (Stopped())
         return AddLine(kStoppedLine);
+    const QString scratchFailure = "The file " + kDownloadScratchFile + " could not be written: ";
+    if (!scratch.errorString().isEmpty())
+        return Failed(scratchFailure + scratch.errorString() + ".");
     // An answer that is no result file (an error page, a few words) is
     // logged, with no message.
     if (fetched.statusError)
         return AddLine(DownloadErrorLine(name, fetched.error));
     if (!fetched.ok)
         return Failed(fetched.error);
-    if (fetched.body.size() < kUKShortText)
+    if (scratch.characters() < kUKShortText)
         return AddLine(
             DownloadErrorLine(name,
                               QStringLiteral("The answer holds only %1 characters, too few for a result file.")
-                                  .arg(fetched.body.size())));
+                                  .arg(scratch.characters())));
     AddTimedLine("Processing " + name + " draws...");
 
-    const QStringList lines = UKResultLines(fetched.body);
     QString why;
-    if (!WriteLines(kDownloadScratchFile, lines, &why))
-        return Failed("The file " + kDownloadScratchFile + " could not be written: " + why + ".");
+    if (!scratch.finish(&why))
+        return Failed(scratchFailure + why + ".");
     LetEventsRun();
-    const ParsedResults parsed = ParseUKResults(i, name, fetched.body);
-    if (!parsed.usable())
-        return Failed(parsed.error);
+    const ReadProgress goOn = [this] {
+        LetEventsRun();
+        return !Stopped();
+    };
+    const DownloadedDraws draws = ReadUKScratch(i, name, kDownloadScratchFile, goOn);
     if (Stopped())
         return AddLine(kStoppedLine);
-    if (!MayReplace(UKDatabaseFile(i), name, parsed.draws, parsed.lines.value(2)))
+    if (!draws.usable())
+        return Failed(draws.error);
+    if (!MayReplace(UKDatabaseFile(i), name, draws.draws, draws.header().value(2)))
         return;
-    if (!StoreResults(UKDatabaseFile(i), parsed, &why))
+    const bool stored = draws.store(UKDatabaseFile(i), &why, goOn);
+    if (Stopped())
+        return AddLine(kStoppedLine);
+    if (!stored)
         return Failed("The database file " + UKDatabaseFile(i) + " could not be written: " + why + ".");
     LetEventsRun();
     AddTimedLine("Updated " + name + " database.");

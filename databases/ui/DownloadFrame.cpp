@@ -145,9 +145,9 @@ void DownloadFrame::AddLine(const QString& text)
     List2->scrollToBottom();
 }
 
-FetchResult DownloadFrame::FetchAddress(const QString& address)
+FetchResult DownloadFrame::FetchAddress(const QString& address, const FetchPieces& pieces)
 {
-    return Fetch(address, FetchTimeoutMs, running_ ? stop_.get() : nullptr);
+    return Fetch(address, FetchTimeoutMs, running_ ? stop_.get() : nullptr, pieces);
 }
 
 bool DownloadFrame::MayReplace(const QString& file, const QString& lottery, int downloaded, const QString& definition)

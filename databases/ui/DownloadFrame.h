@@ -70,7 +70,8 @@ protected:
     void AddTimedLine(const QString& text);
     // A progress line without a time; the selection stays where it was.
     void AddLine(const QString& text);
-    FetchResult FetchAddress(const QString& address);
+    // Given pieces, the body goes to it as it arrives (see Fetch).
+    FetchResult FetchAddress(const QString& address, const FetchPieces& pieces = {});
     // True when the draws read may replace the database file: never when
     // the file is there but cannot be read; when it holds another lottery
     // than the one downloaded (named lottery, with this definition line), or

@@ -126,7 +126,8 @@ TEST_F(DownloadWindows, UKRunRewritesEveryDatabaseAndLogsItsTimes)
     expected << "Finished...# sec";
     EXPECT_EQ(Log(w), Lines(expected));
     EXPECT_EQ(w.List2->currentRow(), w.List2->count() - 1);
-    EXPECT_TRUE(exists("Temp.txt"));
+    // The scratch file holds the last text fetched, a CR LF after it.
+    EXPECT_EQ(readBytes("Temp.txt"), FixtureBytes("uk/HotPicks.csv") + "\r\n");
     EXPECT_TRUE(boxes().empty());
     // Closing is allowed again; another run needs the window opened again.
     EXPECT_TRUE(w.CancelButton->isEnabled());
@@ -221,6 +222,39 @@ TEST_F(DownloadWindows, NoFailureChangesTheDatabase)
         if (c.box) {
             EXPECT_TRUE(IsBox(lastBox(), "An error has occured. Please try again later.    ", "Error", vbCritical));
         }
+    }
+}
+
+TEST_F(DownloadWindows, AStrayLineEndOrACutNeverShortensADatabase)
+{
+    // Served with other line ends, with a line end inside a row, or cut short.
+    OnlyUKLotto();
+    const QByteArray lotto = FixtureBytes("uk/Lotto.csv");
+    const QByteArray all = DatabaseOf(ParseUKResults(0, "UK Lotto", lotto));
+    const QByteArray kept = "UK Lotto\r\nold\r\n6,49,0,0,1\r\n05-Mar-2005,1,2,3,4,5,6,0,7\r\n";
+    const struct {
+        QByteArray text;
+        const char* logged; // the log's third line
+    } cases[] = {
+        {QByteArray(lotto).replace("\r\n", "\r\r\n"), "Updated UK Lotto database.# sec"},
+        {QByteArray(lotto).replace("\r\n", "\n\r"), "Updated UK Lotto database.# sec"},
+        {QByteArray(lotto).replace("Guinevere,2000", "Guinevere\r,2000"), "Updated UK Lotto database.# sec"},
+        {QByteArray(lotto).replace("07-Jan-2015", "07-Jan\n-2015"),
+         "Not updated: Line 2 of the downloaded text: \"07-Jan\" is not a date."},
+        {lotto.chopped(19), // "27-Sep-2014,31,21,37,13,22,3,2"
+         "Not updated: Line 31 of the downloaded text: the text stops inside this line, which may be cut."},
+    };
+    for (const auto& c : cases) {
+        writeFile("dbase100.txt", QString::fromUtf8(kept));
+        server.serve("/uk/Lotto.csv", c.text);
+        LoadedWindow<DbaseUpdate> w;
+        if (QByteArray(c.logged).startsWith("Not"))
+            answer(vbOK);
+        w.OKButton_Click();
+        EXPECT_EQ(Log(w),
+                  Lines({"Downloading UK Lotto draws...# sec", "Processing UK Lotto draws...# sec", c.logged,
+                         "Finished...# sec"}));
+        EXPECT_EQ(readBytes("dbase100.txt"), c.logged[0] == 'U' ? all : kept) << c.logged;
     }
 }
 
@@ -468,6 +502,8 @@ TEST_F(DownloadWindows, EachTabDownloadsItsGroup)
     const QStringList sa = {"Connecting to lottery website...# sec", "Processing lottery draws data...# sec",
                             "Updated SA Lotto database...# sec", "Finished...# sec"};
     EXPECT_EQ(Log(w), Lines(sa));
+    // The scratch file holds the text, a CR LF after it.
+    EXPECT_EQ(readBytes("Temp.txt"), FixtureBytes("sa/winningnumbers.csv").replace("\n", "\r\n") + "\r\n");
     EXPECT_TRUE(waitShown);
     EXPECT_TRUE(w.Label15->isHidden());
     EXPECT_TRUE(w.OKButton->isEnabled());
@@ -615,11 +651,12 @@ TEST_F(DownloadWindows, FiveLargeUKFilesEndToEnd)
 {
     // Five files of 3000 draws each.
     for (int i = 0; i < 5; ++i) {
-        QByteArray text = "DrawDate,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Ball 7,Bonus,Machine\r\n";
+        QByteArray text =
+            "DrawDate,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Ball 7,Bonus Ball,Thunderball,Machine\r\n";
         QDate date(2020, 12, 30);
         for (int row = 0; row < 3000; ++row, date = date.addDays(-1)) {
             text += MediumDate(date).toUtf8();
-            for (int k = 1; k <= 8; ++k)
+            for (int k = 1; k <= 9; ++k)
                 text += ',' + QByteArray::number((row * 7 + k * 3) % 27 + 1);
             text += ",Arthur\r\n";
         }

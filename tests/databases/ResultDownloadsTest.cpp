@@ -2,6 +2,7 @@
 // conversions in each kind of locale, every operator's shape, and the texts
 // that must never reach a database.
 #include "databases/ResultDownloads.h"
+#include "platform/TextFile.h"
 #include "support/TestSupport.h"
 
 #include <QFile>
@@ -220,11 +221,72 @@ TEST(ResultDownloads, LineEndsOfAnyKindNeitherLoseNorAddDraws)
     EXPECT_EQ(ParseOtherResults(OtherLottery::MegaMillions, mm).draws, 18);
 }
 
-TEST(ResultDownloads, ALastLineCutShortGivesNoDraw)
+TEST(ResultDownloads, AStrayLineEndOrACutGivesEveryDrawOrNone)
 {
-    // The text stops inside its last line, no line end after it. That draw is
-    // left out, unless a further field shows its last number whole; US
-    // Powerball and Mega Millions never use such a line.
+    // A small file of each lottery, with a CR, an LF or a CR LF put at every
+    // place in turn, and cut at every place: each parse is refused, or holds
+    // every draw the text holds (begun, for a cut), number for number.
+    const struct {
+        int uk; // the UK lottery, or -1
+        OtherLottery other;
+        const char* fixture;
+    } files[] = {
+        {0, {}, "uk/Lotto.csv"},
+        {1, {}, "uk/Thunderball.csv"},
+        {2, {}, "uk/DailyPlay.csv"},
+        {3, {}, "uk/Extra.csv"},
+        {4, {}, "uk/HotPicks.csv"},
+        {-1, OtherLottery::GoldLottoSat, "au/GoldLottoSat.csv"},
+        {-1, OtherLottery::AUPowerball, "au/Powerball.csv"},
+        {-1, OtherLottery::OzLotto, "au/OzLotto.csv"},
+        {-1, OtherLottery::SALotto, "sa/winningnumbers.csv"},
+        {-1, OtherLottery::MegaMillions, "us/megamillions.txt"},
+        {-1, OtherLottery::USPowerball, "us/winnums-text.txt"},
+        {-1, OtherLottery::SuperLottoPlus, "ca/SuperLottoPlus.txt"},
+        {-1, OtherLottery::Fantasy5, "ca/Fantasy5.txt"},
+    };
+    for (const auto& f : files) {
+        const auto parse = [&](const QString& text) {
+            return f.uk >= 0 ? ParseUKResults(f.uk, "UK", text) : ParseOtherResults(f.other, text);
+        };
+        // The heading and four draws.
+        const QString fixture = Fixture(f.fixture);
+        const bool california = QString(f.fixture).startsWith("ca/");
+        qsizetype end = 0;
+        for (int k = 0; k < (california ? 7 : 5); ++k)
+            end = fixture.indexOf(u'\n', end) + 1;
+        const QString text = fixture.left(end);
+        const ParsedResults whole = parse(text);
+        ASSERT_EQ(whole.draws, 4) << f.fixture << " " << whole.error.toStdString();
+        int wrong = 0;
+        for (qsizetype at = 0; at <= text.size(); ++at) {
+            for (const char* end : {"\r", "\n", "\r\n"}) {
+                const ParsedResults r = parse(text.left(at) + end + text.mid(at));
+                if (r.usable() && r.lines != whole.lines && ++wrong <= 3)
+                    ADD_FAILURE() << f.fixture << ": " << QByteArray(end).toHex().constData() << " at " << at << ": "
+                                  << r.lines.join(" | ").toStdString();
+            }
+            // Cut there: the draw lines begun before it, each whole.
+            const ParsedResults cut = parse(text.left(at));
+            if (!cut.usable())
+                continue;
+            const QStringView before = QStringView(text).left(at);
+            const int begun = int(before.count(u'\n') + (before.endsWith(u'\n') ? 0 : 1)) - (california ? 3 : 1);
+            const QStringList want = f.other == OtherLottery::MegaMillions && f.uk < 0
+                ? whole.lines.mid(whole.lines.size() - begun)
+                : whole.lines.mid(3, begun);
+            if (cut.lines.mid(3) != want && ++wrong <= 3)
+                ADD_FAILURE() << f.fixture << ": cut at " << at << ": " << cut.lines.join(" | ").toStdString();
+        }
+        EXPECT_EQ(wrong, 0) << f.fixture;
+    }
+}
+
+TEST(ResultDownloads, ALastLineCutShortIsRefused)
+{
+    // The text stops inside its last line, no line end after it. That line is
+    // read only when a further field shows its last number whole; else the
+    // text is refused, rather than stored without the draw.
     const struct {
         OtherLottery lottery;
         const char* fixture;
@@ -232,7 +294,7 @@ TEST(ResultDownloads, ALastLineCutShortGivesNoDraw)
         bool kept;
     } cases[] = {
         {OtherLottery::USPowerball, "us/winnums-text.txt", 6, false},       // Powerball "2" of "21"
-        {OtherLottery::USPowerball, "us/winnums-text.txt", 2, false},       // only the line end missing
+        {OtherLottery::USPowerball, "us/winnums-text.txt", 2, true},        // only the line end missing
         {OtherLottery::GoldLottoSat, "au/GoldLottoSat.csv", 9, false},      // "3" of "30"
         {OtherLottery::AUPowerball, "au/Powerball.csv", 9, false},          // Powerball "3" of "34"
         {OtherLottery::OzLotto, "au/OzLotto.csv", 3, true},                 // cut inside the supplementaries
@@ -243,20 +305,20 @@ TEST(ResultDownloads, ALastLineCutShortGivesNoDraw)
     };
     for (const auto& c : cases) {
         const QString whole = Fixture(c.fixture);
-        const QString withoutLastLine = whole.left(whole.lastIndexOf(u'\n', -2) + 1);
         const ParsedResults cut = ParseOtherResults(c.lottery, whole.chopped(c.chop));
-        const ParsedResults want = ParseOtherResults(c.lottery, c.kept ? whole : withoutLastLine);
-        ASSERT_TRUE(want.usable() && cut.usable()) << c.fixture << " " << cut.error.toStdString();
-        EXPECT_EQ(cut.lines.join(u'\n').toStdString(), want.lines.join(u'\n').toStdString())
-            << c.fixture << " " << c.chop;
+        if (c.kept) {
+            EXPECT_EQ(cut.lines, ParseOtherResults(c.lottery, whole).lines) << c.fixture;
+        } else {
+            EXPECT_FALSE(cut.usable()) << c.fixture;
+            EXPECT_TRUE(cut.error.endsWith("the text stops inside this line, which may be cut."))
+                << c.fixture << " " << cut.error.toStdString();
+        }
     }
-    // UK Lotto: the bonus "1" of "14", or only the line end missing.
+    // UK Lotto: the bonus "1" of "14", or only the line end missing, where the
+    // row holds fewer fields than the heading names.
     const QStringList uk = {"05-Mar-2005,1,2,3,4,5,6,7", "02-Mar-2005,8,9,10,11,12,13,14"};
-    for (int chop : {3, 2}) {
-        EXPECT_EQ(ParseUKResults(0, "UK Lotto", LottoText(uk).chopped(chop)).lines.mid(3),
-                  QStringList{"05-Mar-2005,1,2,3,4,5,6,0,7"})
-            << chop;
-    }
+    for (int chop : {3, 2})
+        EXPECT_FALSE(ParseUKResults(0, "UK Lotto", LottoText(uk).chopped(chop)).usable()) << chop;
 }
 
 TEST(ResultDownloads, TextsThatAreNoResultFileAreRefused)
@@ -303,27 +365,86 @@ TEST(ResultDownloads, TextsThatAreNoResultFileAreRefused)
     // A Mega Millions line among the draws that is not one.
     QString mm = Fixture("us/megamillions.txt");
     mm.replace("01/07/2005;", "Jan 7th;");
-    const std::string stray = refused(OtherLottery::MegaMillions, mm);
-    EXPECT_TRUE(stray.starts_with("Line 3 of the downloaded text: \"Jan 7th, 3, 25,")) << stray;
-    EXPECT_TRUE(stray.ends_with("\" stands among the draws.")) << stray;
+    EXPECT_EQ(refused(OtherLottery::MegaMillions, mm), "Line 3 of the downloaded text: \"Jan 7th\" is not a date.");
+    // Numbers on either side of "Mega Ball" never run together.
+    mm = Fixture("us/megamillions.txt").replace("; Mega Ball: 18", "; 3Mega Ball4");
+    EXPECT_EQ(refused(OtherLottery::MegaMillions, mm),
+              "Line 19 of the downloaded text: \"3 4\" is not a number from 0 to 60.");
     QString ca = Fixture("ca/Fantasy5.txt");
     ca.replace("03/04/2005", "3/4");
     EXPECT_EQ(refused(OtherLottery::Fantasy5, ca), "Line 5 of the downloaded text: \"3/4\" is not a date.");
+    // Australian dates written month first say so, even on the first draw.
+    EXPECT_EQ(refused(OtherLottery::GoldLottoSat,
+                      "Draw number,Draw date,1,2,3,4,5,6,Supp 1,Supp 2\r\n2500,12-31-2005,2,22,25,6,16,17,30,4\r\n"),
+              "Line 2 of the downloaded text: \"12-31-2005\" does not read day first, as Australian dates are "
+              "written.");
 }
 
-TEST(ResultDownloads, HeadingsAndFootersAroundTheDraws)
+TEST(ResultDownloads, TheHeadingIsTheLinesTheShapeNamesAndEveryLineAfterItADraw)
 {
-    // Fields before the first date on its line are a heading; a last line
-    // holding a lone field ends the data.
-    const ParsedResults uk =
-        ParseUKResults(2, "UK Daily Play", "Results,05-Mar-2005,1,2,3,4,5,6,7\r\n04-Mar-2005,8,9,10,11,12,13,14\r\n");
-    EXPECT_EQ(uk.lines.mid(3), QStringList({"05-Mar-2005,1,2,3,4,5,6,7,0", "04-Mar-2005,8,9,10,11,12,13,14,0"}));
-    QString au = Fixture("au/OzLotto.csv");
-    au += "END";
-    EXPECT_EQ(ParseOtherResults(OtherLottery::OzLotto, au).draws, 15);
-    // Mega Millions: anything after the newest draw is passed over.
-    QString mm = Fixture("us/megamillions.txt") + "\r\nResults supplied for information only\r\n";
-    EXPECT_EQ(ParseOtherResults(OtherLottery::MegaMillions, mm).draws, 18);
+    const auto draws = [](OtherLottery lottery, const QString& text) {
+        const ParsedResults r = ParseOtherResults(lottery, text);
+        return r.usable() ? r.draws : -1;
+    };
+    // California without the blank line of its heading, or with more blank
+    // lines: the title and the column names are its heading.
+    QString ca = Fixture("ca/SuperLottoPlus.txt");
+    EXPECT_EQ(draws(OtherLottery::SuperLottoPlus, QString(ca).replace("Numbers\r\n\r\n", "Numbers\r\n")), 15);
+    EXPECT_EQ(draws(OtherLottery::SuperLottoPlus, QString(ca).replace("Numbers\r\n\r\n", "Numbers\r\n\r\n\r\n")), 15);
+    EXPECT_EQ(draws(OtherLottery::Fantasy5, Fixture("ca/Fantasy5.txt").replace("Numbers\r\n\r\n", "Numbers\r\n")), 18);
+    // A US Powerball file without its heading line loses no draw.
+    QString pb = Fixture("us/winnums-text.txt");
+    EXPECT_EQ(draws(OtherLottery::USPowerball, pb.mid(pb.indexOf(u'\n') + 1)), 20);
+    // A blank line among the draws drops none after it.
+    EXPECT_EQ(draws(OtherLottery::OzLotto, Fixture("au/OzLotto.csv").replace("\r\n2495,", "\r\n\r\n2495,")), 15);
+    // Lines after the draws that are not draws refuse the text: a line split
+    // off the last row looks the same.
+    EXPECT_EQ(draws(OtherLottery::OzLotto, Fixture("au/OzLotto.csv") + "END"), -1);
+    EXPECT_EQ(draws(OtherLottery::MegaMillions,
+                    Fixture("us/megamillions.txt") + "\r\nResults supplied for information only\r\n"),
+              -1);
+    // A preamble before the UK heading's column names.
+    EXPECT_FALSE(
+        ParseUKResults(2, "UK Daily Play", "Results,05-Mar-2005,1,2,3,4,5,6,7\r\n04-Mar-2005,8,9,10,11,12,13,14\r\n")
+            .usable());
+}
+
+TEST(ResultDownloads, UKColumnsAreReadByTheirNames)
+{
+    // Columns in another order, and more of them at the end, give the same
+    // draws; a heading without a column the lottery needs is refused.
+    const QString lotto = Fixture("uk/Lotto.csv");
+    const QString thunderball = Fixture("uk/Thunderball.csv");
+    const auto moveColumn = [](const QString& text, int from, int to) {
+        QStringList lines = text.split("\r\n");
+        for (QString& line : lines) {
+            QStringList fields = line.split(u',');
+            if (fields.size() > from)
+                fields.move(from, to);
+            line = fields.join(u',');
+        }
+        return lines.join("\r\n");
+    };
+    const struct {
+        int lottery;
+        QString text, same;
+    } cases[] = {
+        // DrawDate,Bonus Ball,Ball 1,...
+        {0, moveColumn(lotto, 7, 1), lotto},
+        {1, moveColumn(thunderball, 6, 1), thunderball},
+        {0, QString(lotto).replace(",DrawNumber\r\n", ",DrawNumber,Venue\r\n").replace(u'\r', ",London\r"), lotto},
+        // Names told apart without their blanks or case.
+        {0, QString(lotto).replace("DrawDate,Ball 1,", "Draw Date,BALL1,"), lotto},
+    };
+    for (const auto& c : cases) {
+        const ParsedResults r = ParseUKResults(c.lottery, "UK", c.text);
+        ASSERT_TRUE(r.usable()) << r.error.toStdString();
+        EXPECT_EQ(r.lines, ParseUKResults(c.lottery, "UK", c.same).lines);
+    }
+    const ParsedResults unnamed = ParseUKResults(0, "UK Lotto", QString(lotto).replace("Bonus Ball", "Bonus"));
+    EXPECT_EQ(unnamed.error.toStdString(), "The heading of the downloaded text names no column \"Bonus Ball\".");
+    EXPECT_EQ(ParseUKResults(1, "UK Thunderball", lotto).error.toStdString(),
+              "The heading of the downloaded text names no column \"Thunderball\".");
 }
 
 TEST_F(ProgramFolderTest, StoringNeedsAUsableParse)
@@ -338,4 +459,42 @@ TEST_F(ProgramFolderTest, StoringNeedsAUsableParse)
     EXPECT_TRUE(StoreResults("dbase100.txt", one));
     EXPECT_EQ(readFile("dbase100.txt"),
               "UK Lotto\r\nhttp://www.national-lottery.co.uk\r\n6,49,0,0,1\r\n05-Mar-2005,1,2,3,4,5,6,0,7\r\n");
+}
+
+TEST_F(ProgramFolderTest, AUKTextReadsAlikeFromItsScratchFile)
+{
+    // Handed over in pieces of any size, a text goes to the scratch file
+    // without its carriage returns, each line feed a CR LF, then a CR LF; its
+    // draws read from there are those of the text, and stored as the parse
+    // gives them.
+    const QByteArray lotto = Fixture("uk/Lotto.csv").toUtf8();
+    QByteArray wide = QByteArray("\xFF\xFE");
+    for (QChar c : QString::fromUtf8(lotto))
+        wide += char(c.unicode()) + QByteArray(1, '\0');
+    const struct {
+        QByteArray bytes;
+        QByteArray scratch;
+    } cases[] = {
+        {lotto, lotto + "\r\n"},
+        {QByteArray(lotto).replace("\r\n", "\n\r"), lotto + "\r\n"},
+        {lotto.chopped(2), lotto},
+        // Carriage returns alone end the lines of a text without a line feed.
+        {QByteArray(lotto).replace("\r\n", "\r"), lotto + "\r\n"},
+        {wide, lotto + "\r\n"},
+    };
+    for (const auto& c : cases) {
+        const ParsedResults parsed = ParseUKResults(0, "UK Lotto", DecodeText(c.bytes));
+        ASSERT_TRUE(parsed.usable());
+        for (qsizetype piece : {1, 7, 4096}) {
+            ScratchWriter writer;
+            for (qsizetype at = 0; at < c.bytes.size(); at += piece)
+                ASSERT_TRUE(writer.add(QByteArrayView(c.bytes).sliced(at, std::min(piece, c.bytes.size() - at))));
+            ASSERT_TRUE(writer.finish());
+            EXPECT_EQ(readBytes("Temp.txt"), c.scratch) << piece;
+            const DownloadedDraws draws = ReadUKScratch(0, "UK Lotto");
+            EXPECT_EQ(draws.draws, parsed.draws) << draws.error.toStdString();
+            ASSERT_TRUE(draws.store("dbase100.txt"));
+            EXPECT_EQ(readFile("dbase100.txt"), parsed.lines.join("\r\n") + "\r\n") << piece;
+        }
+    }
 }
