@@ -687,7 +687,7 @@ void Vantrel::showBirthDate()
 {
     // A birth date the picker cannot show (before 1900, after 2100) is kept
     // as read: the picker shows none and the chart uses the stored date.
-    const auto birth = ParseDate(Settings[BirthDate]);
+    const auto birth = ParsePastDate(Settings[BirthDate], Today());
     const QDate stored = birth && birth->isValid() ? *birth : QDate(1970, 1, 1);
     if (DTPicker1->canShow(stored))
         DTPicker1->setValue(stored);
