@@ -864,10 +864,12 @@ void Vantrel::SayOnce(QString& said, const QString& text)
 void Vantrel::SaveSession()
 {
     SaveNotes();
+    // A settings file kept because it could not be read was named when it
+    // was read: its keeping is not said again.
     QString why;
     if (SaveSettings(&why))
         settingsFailureSaid_.clear();
-    else
+    else if (!SettingsFileKept())
         SayOnce(settingsFailureSaid_, "Your settings were not saved: " + why + ".");
 }
 
