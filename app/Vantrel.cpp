@@ -575,15 +575,15 @@ void Vantrel::SetChecklistCaption(int index, const QString& caption)
 
 namespace {
 // Why a file that is there cannot be read, in the system's words where it
-// gives them.
-QString UnreadableReason(const QString& name)
+// gives them; else the reader's reason (its text does not decode).
+QString UnreadableReason(const QString& name, const QString& readersReason)
 {
     if (!QFileInfo(name).isFile())
         return QStringLiteral("it is not a regular file");
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly))
         return file.errorString();
-    return QStringLiteral("it could not be read");
+    return readersReason.isEmpty() ? QStringLiteral("it could not be read") : readersReason;
 }
 } // namespace
 
@@ -593,9 +593,10 @@ QString UnreadableReason(const QString& name)
 // over it until it is read.
 void Vantrel::ReadNotes()
 {
-    const auto text = ReadTextFile(kNotesFile);
+    QString why;
+    const auto text = ReadTextFile(kNotesFile, &why);
     if (!text) {
-        notesUnreadable_ = UnreadableReason(kNotesFile);
+        notesUnreadable_ = UnreadableReason(kNotesFile, why);
         notesFailureSaid_.clear();
         MsgBox("Your checklist and notes file " + kNotesFile + " could not be read (" + notesUnreadable_
                    + "). It is left as it is, and nothing is written over it.",
