@@ -37,7 +37,8 @@ bool OpenForReading(QFile& file, QString* error = nullptr);
 //
 // A file in UTF-16 or UTF-32 is given as its text in UTF-8 (without the
 // mark), so that DecodeLine reads its lines as every other reader does;
-// transcoded() then says so, and ok() is false when it did not decode.
+// transcoded() then says so, and ok() is false when it did not decode, as
+// for a file that looks like UTF-16 or UTF-32 and does not read so (above).
 class FileBytes {
 public:
     explicit FileBytes(QFile& file);
@@ -53,7 +54,8 @@ private:
 };
 
 // Bytes read from a file, decoded as ReadTextFile does (a UTF-16 or UTF-32
-// text with a character that does not decode: each such one replaced).
+// text with a character that does not decode: each such one replaced; bytes
+// that look like such text but do not read so: as UTF-8 or Windows-1252).
 QString DecodeText(const QByteArray& bytes);
 // How many of a file's first bytes are looked at for the NUL bytes of UTF-16
 // or UTF-32 saved without a byte-order mark.
