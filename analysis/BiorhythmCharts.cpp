@@ -52,6 +52,6 @@ QString BirthDateText(const QDate& date)
 
 QDate StoredBirthDate(const QString& text)
 {
-    const auto date = ParseDate(text);
+    const auto date = ParsePastDate(text, Today());
     return date && date->isValid() ? *date : QDate(1970, 1, 1);
 }

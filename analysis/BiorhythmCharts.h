@@ -43,6 +43,6 @@ QString DayRowLabel(const QDate& today, int row);
 QString DayAndMonth(const QDate& date);
 // "01 Jan 1970": how the window stores the birth date.
 QString BirthDateText(const QDate& date);
-// The birth date the settings hold, or 1 January 1970 when they hold none
-// that can be read.
+// The birth date the settings hold (never after today: ParsePastDate), or 1
+// January 1970 when they hold none that can be read.
 QDate StoredBirthDate(const QString& text);

@@ -580,15 +580,15 @@ void Vantrel::SetChecklistCaption(int index, const QString& caption)
 
 namespace {
 // Why a file that is there cannot be read, in the system's words where it
-// gives them.
-QString UnreadableReason(const QString& name)
+// gives them; else the reader's reason (its text does not decode).
+QString UnreadableReason(const QString& name, const QString& readersReason)
 {
     if (!QFileInfo(name).isFile())
         return QStringLiteral("it is not a regular file");
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly))
         return file.errorString();
-    return QStringLiteral("it could not be read");
+    return readersReason.isEmpty() ? QStringLiteral("it could not be read") : readersReason;
 }
 } // namespace
 
@@ -598,9 +598,10 @@ QString UnreadableReason(const QString& name)
 // over it until it is read.
 void Vantrel::ReadNotes()
 {
-    const auto text = ReadTextFile(kNotesFile);
+    QString why;
+    const auto text = ReadTextFile(kNotesFile, &why);
     if (!text) {
-        notesUnreadable_ = UnreadableReason(kNotesFile);
+        notesUnreadable_ = UnreadableReason(kNotesFile, why);
         notesFailureSaid_.clear();
         MsgBox("Your checklist and notes file " + kNotesFile + " could not be read (" + notesUnreadable_
                    + "). It is left as it is, and nothing is written over it.",
@@ -692,7 +693,7 @@ void Vantrel::showBirthDate()
 {
     // A birth date the picker cannot show (before 1900, after 2100) is kept
     // as read: the picker shows none and the chart uses the stored date.
-    const auto birth = ParseDate(Settings[BirthDate]);
+    const auto birth = ParsePastDate(Settings[BirthDate], Today());
     const QDate stored = birth && birth->isValid() ? *birth : QDate(1970, 1, 1);
     if (DTPicker1->canShow(stored))
         DTPicker1->setValue(stored);
@@ -869,10 +870,12 @@ void Vantrel::SayOnce(QString& said, const QString& text)
 void Vantrel::SaveSession()
 {
     SaveNotes();
+    // A settings file kept because it could not be read was named when it
+    // was read: its keeping is not said again.
     QString why;
     if (SaveSettings(&why))
         settingsFailureSaid_.clear();
-    else
+    else if (!SettingsFileKept())
         SayOnce(settingsFailureSaid_, "Your settings were not saved: " + why + ".");
 }
 

@@ -8,7 +8,7 @@ QDate BirthDateToChart(const QDate& picked, const QString& stored)
 {
     if (picked.isValid())
         return picked;
-    const auto date = ParseDate(stored);
+    const auto date = ParsePastDate(stored, Today());
     return date ? *date : QDate();
 }
 

@@ -8,7 +8,8 @@
 
 // The birth date the charts are for: the date picked, or while the picker
 // shows none (settings item 15 holds a text it cannot show), the date that
-// text reads as; no date when it reads as none.
+// text reads as (a birth date is never after today: ParsePastDate); no date
+// when it reads as none.
 QDate BirthDateToChart(const QDate& picked, const QString& stored);
 
 // Cycle lengths in days of the Biochart rows.

@@ -26,8 +26,11 @@ struct ChecklistNotes {
 // shifts the lines after it.
 QString ChecklistNotesText(const ChecklistNotes& content);
 
-// The checklist and notes a text holds, read over `base`: the items of lines
-// the text lacks stay as `base` has them. A tick that is not the number 1
-// reads as not ticked. The notes keep every line break, one at their very end
-// included.
+// The checklist and notes a text holds, read over `base`. Items are read from
+// the first line on while the lines are item lines (a tick that is a whole
+// number, a comma, the caption), at most eight; the first line that is none
+// starts the notes, so no line of the text is lost, and the items the text
+// lacks stay as `base` has them. A tick other than 1 reads as not ticked.
+// The notes keep every line break, one at their very end included. Line ends
+// doubled by a conversion count once (UndoubledLineEnds).
 ChecklistNotes ParseChecklistNotes(const QString& text, ChecklistNotes base);

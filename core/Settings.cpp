@@ -162,7 +162,7 @@ bool LoadSettings()
         DefaultSettings();
     bool read = true;
     if (const auto text = ReadTextFile(kSettingsFile)) {
-        const QStringList lines = itemLines(*text, afterLastItem);
+        const QStringList lines = itemLines(UndoubledLineEnds(*text), afterLastItem);
         for (int k = 1; k <= int(lines.size()); ++k)
             Settings.items_[std::size_t(k)] = lines.at(k - 1);
         ++Settings.generation_;

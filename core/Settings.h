@@ -78,7 +78,8 @@ extern SettingsTable Settings;
 // Reads "vantrel.ini" from the current folder into the items, writing the
 // defaults first when the file is missing. Items beyond the file's last line
 // keep their values; what follows the 100th line is no item, and is kept as
-// it stands for SaveSettings to write back. Then runs the hook
+// it stands for SaveSettings to write back. Line ends doubled by a conversion
+// (CR CR LF, LF CR) count once (UndoubledLineEnds). Then runs the hook
 // set by the main window (its WebLinks menu follows the link captions).
 // False when the file is there but cannot be read: the items then take their
 // defaults in memory, and the file is kept as it is (SaveSettings leaves it

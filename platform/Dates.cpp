@@ -205,10 +205,11 @@ int YearOf(const Token& t)
 
 bool IsDayOrMonth(const Token& t) { return t.number && t.text.size() <= 2; }
 
-} // namespace
-
-std::optional<QDate> ParseDate(const QString& input)
+// ParseDate; shortYear tells whether the year was written with one or two
+// digits (read in the window).
+std::optional<QDate> parseDate(const QString& input, bool& shortYear)
 {
+    shortYear = false;
     QStringView s = QStringView(input).trimmed();
     if (s.isEmpty())
         return std::nullopt;
@@ -281,6 +282,7 @@ std::optional<QDate> ParseDate(const QString& input)
         const int year = YearOf(c);
         if (year < 0)
             return std::nullopt;
+        shortYear = c.text.size() <= 2;
         return names.monthFirst ? MakeDate(year, a.value, b.value) : MakeDate(year, b.value, a.value);
     }
 
@@ -297,6 +299,7 @@ std::optional<QDate> ParseDate(const QString& input)
         const int year = YearOf(c);
         if (year < 0)
             return std::nullopt;
+        shortYear = c.text.size() <= 2;
         return MakeDate(year, month, a.value);
     }
     if (!a.number && b.number && c.number) {
@@ -306,9 +309,33 @@ std::optional<QDate> ParseDate(const QString& input)
         const int year = YearOf(c);
         if (year < 0)
             return std::nullopt;
+        shortYear = c.text.size() <= 2;
         return MakeDate(year, month, b.value);
     }
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QDate> ParseDate(const QString& input)
+{
+    bool shortYear = false;
+    return parseDate(input, shortYear);
+}
+
+std::optional<QDate> ParsePastDate(const QString& input, const QDate& today)
+{
+    bool shortYear = false;
+    const auto date = parseDate(input, shortYear);
+    if (!date || !shortYear || !today.isValid())
+        return date;
+    // The latest year up to today's that ends in the digits written.
+    const int yy = date->year() % 100;
+    const int year = today.year() - ((today.year() - yy) % 100 + 100) % 100;
+    const auto past = MakeDate(year, date->month(), date->day());
+    if (past && *past <= today)
+        return past;
+    return MakeDate(year - 100, date->month(), date->day());
 }
 
 QString MonthAbbreviation(int month)

@@ -20,6 +20,12 @@
 // the hundred years from 80 years before to 19 years after the current year
 // (in 2026: 1946 to 2045), so draws of the 2030s sort after those of the 2020s.
 std::optional<QDate> ParseDate(const QString& text);
+// A date that cannot be after today, such as a birth date: read as ParseDate
+// reads it, but a one- or two-digit year is the latest year with those last
+// digits that puts the date on today or before (on 13 Dec 2026, "15-Mar-45"
+// is 1945 and "13-Dec-26" is 2026, "14-Dec-26" 1926). A four-digit year is
+// taken as written.
+std::optional<QDate> ParsePastDate(const QString& text, const QDate& today);
 
 // "05 Mar 05": two-digit day, English month abbreviation, two-digit year.
 QString FormatShortDate(const QDate& date);

@@ -36,32 +36,15 @@ struct WideText {
     qsizetype mark;
 };
 
-// UTF-16 saved without a byte-order mark. Each letter, digit or sign of the
-// ASCII range takes two bytes there, one of them NUL (the second in
-// little-endian order, the first in big-endian order), while text in UTF-8 or
-// Windows-1252 holds no NUL at all. So a start in which at least a quarter of
-// the two-byte units hold a NUL, nearly all of them (eight in nine) at the
-// same end, is UTF-16 in that order; a character whose low byte is NUL (as
-// U+0100 or U+4E00) may come now and then.
-std::optional<WideText> unmarkedUtf16(QByteArrayView start)
-{
-    start = start.first(std::min(start.size(), kEncodingSampleBytes));
-    const qsizetype units = start.size() / 2;
-    qsizetype nuls[2] = {0, 0}; // in the first and in the second byte of the units
-    for (qsizetype i = 0; i < units * 2; ++i) {
-        if (start[i] == '\0')
-            ++nuls[i % 2];
-    }
-    for (const qsizetype high : {1, 0}) {
-        const qsizetype atHigh = nuls[high];
-        const qsizetype atLow = nuls[1 - high];
-        if (atHigh > 0 && atHigh * 4 >= units && atLow * 8 <= atHigh)
-            return WideText{high == 1 ? QStringConverter::Utf16LE : QStringConverter::Utf16BE, 2, 0};
-    }
-    return std::nullopt;
-}
+// What a file's bytes are: text of single bytes (UTF-8, or Windows-1252 line
+// by line), text in UTF-16 or UTF-32, or neither (why says what is wrong).
+struct Encoding {
+    enum Kind { Bytes, Wide, Unreadable } kind = Bytes;
+    WideText wide{QStringConverter::Utf8, 1, 0};
+    QString why;
+};
 
-std::optional<WideText> wideText(QByteArrayView start)
+std::optional<WideText> markedText(QByteArrayView start)
 {
     // UTF-32 first: its little-endian mark starts as UTF-16's does.
     if (start.startsWith(QByteArrayView("\xFF\xFE\0\0", 4)))
@@ -72,11 +55,170 @@ std::optional<WideText> wideText(QByteArrayView start)
         return WideText{QStringConverter::Utf16LE, 2, 2};
     if (start.startsWith("\xFE\xFF"))
         return WideText{QStringConverter::Utf16BE, 2, 2};
-    return unmarkedUtf16(start);
+    return std::nullopt;
+}
+
+QByteArrayView sampleOf(QByteArrayView start) { return start.first(std::min(start.size(), kEncodingSampleBytes)); }
+
+// Text of single bytes holds no NUL; in UTF-16 and UTF-32 every character of
+// the ASCII range has one or three. A start in which at least one byte in
+// sixteen is NUL is no text of single bytes.
+bool looksWide(QByteArrayView start)
+{
+    start = sampleOf(start);
+    const qsizetype nuls = std::count(start.begin(), start.end(), '\0');
+    return nuls > 0 && nuls * 16 >= start.size();
+}
+
+// In UTF-16 of the given byte order, at least a quarter of the start's
+// characters hold their NUL at the high end, and nearly all of its NULs (eight
+// in nine) stand there: what text of the ASCII range does.
+bool nulsAtTheHighEnd(QByteArrayView start, bool bigEndian)
+{
+    start = sampleOf(start);
+    const qsizetype units = start.size() / 2;
+    qsizetype nuls[2] = {0, 0}; // in the first and in the second byte of the units
+    for (qsizetype i = 0; i < units * 2; ++i) {
+        if (start[i] == '\0')
+            ++nuls[i % 2];
+    }
+    const qsizetype atHigh = nuls[bigEndian ? 0 : 1];
+    const qsizetype atLow = nuls[bigEndian ? 1 : 0];
+    return atHigh > 0 && atHigh * 4 >= units && atLow * 8 <= atHigh;
+}
+
+// UTF-16 or UTF-32 saved without a byte-order mark is told by the whole file,
+// read in each of the four ways. A way is taken when every character decodes,
+// none is NUL, and the file's line ends decode as line ends: its CR and LF
+// bytes that fall inside other characters are no more than the line ends
+// decoded (a few characters such as U+0A0A hold such a byte). A file whose
+// line ends stay single bytes (text in UTF-8 with a pasted piece of UTF-16) is
+// not taken in that way. A file without any line end in that way is taken
+// only when its start has the NULs of ASCII text at the high end (UTF-16), or
+// decodes as UTF-32. So a NUL byte standing on the other side (U+0400, U+3000)
+// never turns the byte order: the line ends tell it.
+class WideScan {
+public:
+    explicit WideScan(QByteArrayView start) : sample_(sampleOf(start).toByteArray()) {}
+
+    void feed(QByteArrayView bytes)
+    {
+        for (char c : bytes) {
+            const auto b = static_cast<unsigned char>(c);
+            last_[size_ % 4] = b;
+            if (b == '\r' || b == '\n')
+                ++lineEndBytes_;
+            ++size_;
+            if (size_ % 2 == 0) {
+                const char32_t first = last_[(size_ - 2) % 4];
+                const char32_t second = last_[(size_ - 1) % 4];
+                take(readings_[0], first | second << 8);
+                take(readings_[1], first << 8 | second);
+            }
+            if (size_ % 4 == 0) {
+                const char32_t b0 = last_[0], b1 = last_[1], b2 = last_[2], b3 = last_[3];
+                take(readings_[2], b0 | b1 << 8 | b2 << 16 | b3 << 24);
+                take(readings_[3], b0 << 24 | b1 << 16 | b2 << 8 | b3);
+            }
+        }
+    }
+
+    Encoding result() const
+    {
+        const Reading* chosen = nullptr;
+        for (const Reading& r : readings_) {
+            if (!confirmed(r, size_))
+                continue;
+            if (!chosen || (chosen->unit == r.unit && r.lineEnds > chosen->lineEnds))
+                chosen = &r;
+        }
+        if (chosen)
+            return Encoding{Encoding::Wide, WideText{chosen->encoding, chosen->unit, 0}, {}};
+        if (!looksWide(sample_))
+            return Encoding{};
+        Encoding unreadable{Encoding::Unreadable, {}, {}};
+        // Of a file of odd length, the UTF-16 readings hold all but its last byte.
+        if (size_ % 2 != 0 && (confirmed(readings_[0], size_ - 1) || confirmed(readings_[1], size_ - 1)))
+            unreadable.why = QStringLiteral("it is text in UTF-16 with its last byte missing");
+        else
+            unreadable.why =
+                QStringLiteral("its NUL bytes are those of text in UTF-16 or UTF-32, but it does not read as either");
+        return unreadable;
+    }
+
+private:
+    struct Reading {
+        QStringConverter::Encoding encoding;
+        qsizetype unit;
+        bool bigEndian;
+        bool sound = true;
+        bool nul = false;
+        bool highHalf = false; // a high surrogate waits for its low half
+        qint64 lineEnds = 0;
+    };
+
+    void take(Reading& r, char32_t v)
+    {
+        if (r.unit == 2) {
+            const bool high = v >= 0xD800 && v <= 0xDBFF;
+            const bool low = v >= 0xDC00 && v <= 0xDFFF;
+            if (r.highHalf != low)
+                r.sound = false;
+            r.highHalf = high;
+        } else if (v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF)) {
+            r.sound = false;
+        }
+        if (v == 0)
+            r.nul = true;
+        else if (v == '\r' || v == '\n')
+            ++r.lineEnds;
+    }
+
+    bool confirmed(const Reading& r, qint64 size) const
+    {
+        if (!r.sound || r.highHalf || r.nul || size % r.unit != 0)
+            return false;
+        // size: all the bytes, or all but the last.
+        const qint64 lineEndBytes = lineEndBytes_ - (size < size_ ? qint64(isLineEnd(last_[size % 4])) : 0);
+        const qint64 inside = lineEndBytes - r.lineEnds;
+        if (r.lineEnds == 0)
+            return inside == 0 && (r.unit == 4 || nulsAtTheHighEnd(sample_, r.bigEndian));
+        return inside <= r.lineEnds;
+    }
+
+    static bool isLineEnd(unsigned char b) { return b == '\r' || b == '\n'; }
+
+    std::array<Reading, 4> readings_{{{QStringConverter::Utf16LE, 2, false},
+                                      {QStringConverter::Utf16BE, 2, true},
+                                      {QStringConverter::Utf32LE, 4, false},
+                                      {QStringConverter::Utf32BE, 4, true}}};
+    QByteArray sample_;
+    unsigned char last_[4] = {0, 0, 0, 0};
+    qint64 size_ = 0;
+    qint64 lineEndBytes_ = 0;
+};
+
+// What a file is, when its start tells: a byte-order mark, or no NUL in it.
+std::optional<Encoding> toldByStart(QByteArrayView start)
+{
+    if (const auto marked = markedText(start))
+        return Encoding{Encoding::Wide, *marked, {}};
+    if (!sampleOf(start).contains('\0'))
+        return Encoding{};
+    return std::nullopt;
+}
+
+Encoding encodingOf(QByteArrayView bytes)
+{
+    if (const auto told = toldByStart(bytes))
+        return *told;
+    WideScan scan(bytes);
+    scan.feed(bytes);
+    return scan.result();
 }
 } // namespace
 
-bool StartsAsWideText(QByteArrayView start) { return wideText(start).has_value(); }
+bool StartsAsWideText(QByteArrayView start) { return markedText(start) || looksWide(start); }
 
 WideDecoder::WideDecoder(QStringConverter::Encoding encoding, qsizetype unit)
     : decoder_(encoding, QStringDecoder::Flag::ConvertInitialBom), unit_(unit)
@@ -136,13 +278,13 @@ QString decodeLine(QByteArrayView bytes)
     return decodeUtf8(bytes, text) ? text : fromCp1252(bytes);
 }
 
-// A file marked as UTF-16 or UTF-32 by its encoding (no value when it does
-// not decode). Otherwise UTF-8 when the whole text is valid; else each line
-// on its own, so one line from an older installation does not spoil the rest.
-std::optional<QString> decodeFile(QByteArrayView bytes)
+const QString kMarkedButBroken =
+    QStringLiteral("it is marked as text in UTF-16 or UTF-32, but a character of it does not decode");
+
+// Text of single bytes: UTF-8 when the whole text is valid; else each line on
+// its own, so one line from an older installation does not spoil the rest.
+QString decodeBytes(QByteArrayView bytes)
 {
-    if (const auto wide = wideText(bytes))
-        return decodeWide(*wide, bytes);
     QString text;
     QByteArrayView view(bytes);
     if (view.startsWith("\xEF\xBB\xBF"))
@@ -162,6 +304,21 @@ std::optional<QString> decodeFile(QByteArrayView bytes)
         text += decodeUtf8(line, part) ? part : fromCp1252(line);
         start = end;
     }
+    return text;
+}
+
+// A file's text in its encoding (Encoding); no value, and why (when given),
+// when it has none or a character of it does not decode.
+std::optional<QString> decodeFile(QByteArrayView bytes, QString* why = nullptr)
+{
+    const Encoding encoding = encodingOf(bytes);
+    std::optional<QString> text;
+    if (encoding.kind == Encoding::Bytes)
+        text = decodeBytes(bytes);
+    else if (encoding.kind == Encoding::Wide)
+        text = decodeWide(encoding.wide, bytes);
+    if (!text && why)
+        *why = encoding.kind == Encoding::Unreadable ? encoding.why : kMarkedButBroken;
     return text;
 }
 
@@ -228,8 +385,9 @@ FileBytes::FileBytes(QFile& file)
         ok_ = file.error() == QFileDevice::NoError;
         bytes_ = copy_;
     }
-    if (const auto wide = wideText(bytes_)) {
-        const auto text = decodeWide(*wide, bytes_);
+    if (const Encoding encoding = encodingOf(bytes_); encoding.kind != Encoding::Bytes) {
+        const auto text =
+            encoding.kind == Encoding::Wide ? decodeWide(encoding.wide, bytes_) : std::optional<QString>();
         ok_ = ok_ && text;
         copy_ = text ? text->toUtf8() : QByteArray();
         bytes_ = copy_;
@@ -239,21 +397,30 @@ FileBytes::FileBytes(QFile& file)
 
 QString DecodeText(const QByteArray& bytes)
 {
-    if (auto text = decodeFile(bytes))
+    const Encoding encoding = encodingOf(bytes);
+    if (encoding.kind != Encoding::Wide)
+        return decodeBytes(bytes);
+    if (auto text = decodeWide(encoding.wide, bytes))
         return *text;
     // A wide text with a character that does not decode: the characters
     // that do, each other one replaced.
-    return QStringDecoder(wideText(bytes)->encoding)(bytes);
+    return QStringDecoder(encoding.wide.encoding)(bytes.sliced(encoding.wide.mark));
 }
 
 QString DecodeLine(QByteArrayView bytes) { return decodeLine(bytes); }
 
-std::optional<QString> ReadTextFile(const QString& path)
+std::optional<QString> ReadTextFile(const QString& path, QString* error)
 {
     QFile file(path);
-    if (!OpenForReading(file))
+    if (!OpenForReading(file, error))
         return std::nullopt;
-    return decodeFile(file.readAll());
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        if (error)
+            *error = file.errorString();
+        return std::nullopt;
+    }
+    return decodeFile(bytes, error);
 }
 
 QStringList SplitLines(const QString& text)
@@ -277,22 +444,59 @@ QStringList SplitLines(const QString& text)
     return lines;
 }
 
+QString UndoubledLineEnds(QString text)
+{
+    while (text.contains(QLatin1String("\r\r\n")))
+        text.replace(QLatin1String("\r\r\n"), QLatin1String("\r\n"));
+    bool lfCr = text.contains(QLatin1Char('\r'));
+    for (qsizetype i = 0; lfCr && i < text.size(); ++i) {
+        if (text[i] == u'\r' && (i == 0 || text[i - 1] != u'\n'))
+            lfCr = false;
+    }
+    if (lfCr)
+        text.replace(QLatin1String("\n\r"), QLatin1String("\n"));
+    return text;
+}
+
 namespace {
 constexpr qint64 kChunkBytes = 16 * 1024;
+
+// The encoding of a file opened for reading, told by the whole file where its
+// start does not tell it; the file is left at its start.
+Encoding encodingOf(QFile& file)
+{
+    const QByteArray start = file.peek(kEncodingSampleBytes);
+    if (const auto told = toldByStart(start))
+        return *told;
+    WideScan scan(start);
+    QByteArray chunk(kChunkBytes, Qt::Uninitialized);
+    for (;;) {
+        const qint64 got = file.read(chunk.data(), kChunkBytes);
+        if (got < 0)
+            return Encoding{Encoding::Unreadable, {}, file.errorString()};
+        if (got == 0)
+            break;
+        scan.feed(QByteArrayView(chunk).first(got));
+    }
+    if (!file.seek(0))
+        return Encoding{Encoding::Unreadable, {}, file.errorString()};
+    return scan.result();
 }
+} // namespace
 
 LineReader::LineReader(const QString& path, qint64 maxBytes, LongLines longLines)
     : file_(path), left_(maxBytes < 0 ? -1 : maxBytes), cut_(longLines == LongLines::Cut)
 {
     if (!OpenForReading(file_))
         return;
-    // The encoding is told once, by the file's start: never by a chunk, which
+    // The encoding is told once, for the whole file: never by a chunk, which
     // may begin anywhere in it.
-    const auto wide = wideText(file_.peek(kEncodingSampleBytes));
-    if (!wide) {
-        open_ = true;
+    const Encoding encoding = encodingOf(file_);
+    if (encoding.kind != Encoding::Wide) {
+        open_ = encoding.kind == Encoding::Bytes;
         return;
     }
+    const WideText* wide = &encoding.wide;
     if (left_ > 0)
         left_ *= wide->unit;
     mark_ = wide->mark;
@@ -431,7 +635,10 @@ std::optional<QString> ReadFirstLineStart(const QString& path, int maxChars)
     // A character takes at most four bytes, after a byte-order mark of at
     // most four.
     const qint64 most = 4 + 4 * qint64(std::max(maxChars, 0));
-    const auto wide = wideText(file.peek(kEncodingSampleBytes));
+    const Encoding encoding = encodingOf(file);
+    if (encoding.kind == Encoding::Unreadable)
+        return std::nullopt;
+    const WideText* wide = encoding.kind == Encoding::Wide ? &encoding.wide : nullptr;
     QByteArray bytes = file.read(most);
     if (wide) {
         // Decoded before the line end is looked for: the bytes of a wide
@@ -634,12 +841,13 @@ bool AppendLines(const QString& path, const QStringList& lines, QString* error)
                 *error = file.errorString();
             return false;
         }
-        if (const auto wide = wideText(bytes)) {
+        if (const Encoding encoding = encodingOf(bytes); encoding.kind != Encoding::Bytes) {
             // The new lines are UTF-8: the text before them goes over to it.
-            const auto text = decodeWide(*wide, bytes);
+            QString why;
+            const auto text = decodeFile(bytes, &why);
             if (!text) {
                 if (error)
-                    *error = QStringLiteral("Its text is marked as UTF-16 or UTF-32 but does not decode as such");
+                    *error = why;
                 return false;
             }
             bytes = text->toUtf8();

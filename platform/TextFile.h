@@ -4,12 +4,15 @@
 // Reading: a line ends at CR LF, a lone CR or a lone LF. Text is UTF-8; a line
 // that is not valid UTF-8 is read as Windows-1252, so files from older
 // installations still load. A file that opens with a UTF-16 or UTF-32
-// byte-order mark (as some Windows editors save text), or that is UTF-16
-// saved without one (many of its first characters hold a NUL byte at the
-// same end, which text in UTF-8 or Windows-1252 never does), is read in that
-// encoding, every reader below alike, the encoding told by the file's start;
-// one with a character that does not decode in it cannot be read. Byte-order
-// marks that open a file are not read as text.
+// byte-order mark (as some Windows editors save text) is read in that
+// encoding; one with a character that does not decode in it cannot be read.
+// A file with NUL bytes in its start (which text in UTF-8 or Windows-1252
+// never holds) may be UTF-16 or UTF-32 saved without a mark: it is read so
+// when the whole file decodes so, without a NUL character, and its line ends
+// decode as line ends (the way its line ends decode tells the byte order).
+// One whose start holds many NULs (one byte in sixteen) but that does not
+// read so cannot be read. Every reader below tells a file's encoding alike.
+// Byte-order marks that open a file are not read as text.
 // Writing: every line ends with CR LF, and a file is rewritten by writing a new
 // file beside it and renaming it over the old one.
 
@@ -34,7 +37,8 @@ bool OpenForReading(QFile& file, QString* error = nullptr);
 //
 // A file in UTF-16 or UTF-32 is given as its text in UTF-8 (without the
 // mark), so that DecodeLine reads its lines as every other reader does;
-// transcoded() then says so, and ok() is false when it did not decode.
+// transcoded() then says so, and ok() is false when it did not decode, as
+// for a file that looks like UTF-16 or UTF-32 and does not read so (above).
 class FileBytes {
 public:
     explicit FileBytes(QFile& file);
@@ -50,20 +54,22 @@ private:
 };
 
 // Bytes read from a file, decoded as ReadTextFile does (a UTF-16 or UTF-32
-// text with a character that does not decode: each such one replaced).
+// text with a character that does not decode: each such one replaced; bytes
+// that look like such text but do not read so: as UTF-8 or Windows-1252).
 QString DecodeText(const QByteArray& bytes);
-// How many of a file's first bytes tell whether it is UTF-16 saved without a
-// byte-order mark.
+// How many of a file's first bytes are looked at for the NUL bytes of UTF-16
+// or UTF-32 saved without a byte-order mark.
 constexpr qsizetype kEncodingSampleBytes = 512;
 // True when a file's first bytes (kEncodingSampleBytes of them, or all when
-// the file is shorter) say UTF-16 or UTF-32: a byte-order mark, or UTF-16
-// without one.
+// the file is shorter) say UTF-16 or UTF-32: a byte-order mark, or the many
+// NUL bytes of such text without one.
 bool StartsAsWideText(QByteArrayView start);
 // One line's bytes, without its line end, decoded as LineReader decodes it.
 QString DecodeLine(QByteArrayView bytes);
-// The whole file, decoded. No value when the file cannot be opened, or is in
-// UTF-16 or UTF-32 and does not decode.
-std::optional<QString> ReadTextFile(const QString& path);
+// The whole file, decoded. No value when the file cannot be opened or read,
+// or is in UTF-16 or UTF-32 and does not decode, or looks so and does not
+// read so; error (when given) then says why, as a clause.
+std::optional<QString> ReadTextFile(const QString& path, QString* error = nullptr);
 // The file's lines without their line ends. A line end at the very end of the
 // file does not start another line. No value as for ReadTextFile.
 std::optional<QStringList> ReadLines(const QString& path);
@@ -90,6 +96,12 @@ private:
     bool failed_ = false;
 };
 QStringList SplitLines(const QString& text);
+// A text of one item a line (the settings, a checklist) whose line ends were
+// doubled by a conversion, read with one line end for each: CR before CR LF
+// (a CR LF file converted once more in text mode) is dropped, and in a text
+// whose every CR follows an LF, LF CR becomes LF. So no empty item comes
+// between its lines.
+QString UndoubledLineEnds(QString text);
 
 // Reads a text file line by line, a chunk at a time, with the reading rules
 // above, so a reader that needs only the start of a file reads only that.
@@ -106,10 +118,12 @@ public:
     // At most maxBytes of the file are read (the file then ends there for
     // the reader); a negative maxBytes reads all of it. Of a file in UTF-16
     // or UTF-32, two or four times as many, as its characters take that much
-    // more room.
+    // more room. (A file whose start holds NUL bytes is first read through
+    // once, to tell its encoding.)
     explicit LineReader(const QString& path, qint64 maxBytes = -1, LongLines longLines = LongLines::Cut);
     ~LineReader();
-    // False when the file cannot be opened, or is in UTF-16 or UTF-32 and a
+    // False when the file cannot be opened, or looks like UTF-16 or UTF-32
+    // and does not read so (above), or is in UTF-16 or UTF-32 and a
     // character of it (of the part to be read) does not decode: such a file
     // is decoded through once before its reading starts, so that it is read
     // whole or not at all.
@@ -142,8 +156,10 @@ private:
 // cannot be opened (LineReader::isOpen).
 std::optional<QStringList> ReadFirstLines(const QString& path, int n);
 // The start of a file's first line, without its line end: at most maxChars
-// characters, read from no more of the file than they take. No value when
-// the file cannot be opened or a character of them does not decode.
+// characters, read from no more of the file than they take (a file whose
+// start holds NUL bytes is read through once to tell its encoding). No value
+// when the file cannot be opened or read as text, or a character of them does
+// not decode.
 std::optional<QString> ReadFirstLineStart(const QString& path, int maxChars);
 
 // The field rule of the program's files: blanks (spaces and tabs) before a

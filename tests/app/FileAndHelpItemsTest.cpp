@@ -278,7 +278,8 @@ TEST_F(FileAndHelpItemsTest, UnreadableOrUnsavedSettingsAreSaidAndNotWrittenOver
 {
     // A settings file that cannot be read (a folder stands in its place): the
     // defaults are used, and at exit the file is left as it is, even when it
-    // can be read by then (what memory holds is not what it holds).
+    // can be read by then (what memory holds is not what it holds), without
+    // naming it again.
     ASSERT_TRUE(QDir(path(".")).mkdir(kSettingsFile));
     answer(vbOK);
     start();
@@ -289,9 +290,9 @@ TEST_F(FileAndHelpItemsTest, UnreadableOrUnsavedSettingsAreSaidAndNotWrittenOver
     EXPECT_EQ(window_->Item(WebLinkItem(0))->text(), "Vantrel");
     ASSERT_TRUE(QDir(path(".")).rmdir(kSettingsFile));
     writeFile(kSettingsFile, "made by hand\r\n");
-    answer(vbOK);
+    const std::size_t named = boxes().size();
     window_->close();
-    EXPECT_EQ(lastBoxText(), "Your settings were not saved: vantrel.ini could not be read, so it is left as it was.");
+    EXPECT_EQ(boxes().size(), named);
     EXPECT_EQ(readFile(kSettingsFile), "made by hand\r\n");
     window_.reset();
 

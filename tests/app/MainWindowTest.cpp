@@ -232,23 +232,27 @@ TEST_F(MainWindowTest, NotesFileRoundTripsByteForByte)
 
 TEST_F(MainWindowTest, ShortOrOddNotesFileLoadsWhatItCan)
 {
-    writeFile("Notes.txt", "junk,First\r\n 1 \r\n");
+    // Lines that are no items are notes.
+    writeFile("Notes.txt", " 1 ,First\r\njunk,Second\r\n 1 \r\n");
     Vantrel& w = start();
     EXPECT_EQ(w.ChecklistCaption(0), "First");
-    EXPECT_FALSE(child<QCheckBox>("Check1_0")->isChecked());
-    EXPECT_TRUE(child<QCheckBox>("Check1_1")->isChecked());
-    EXPECT_EQ(w.ChecklistCaption(1), "");
+    EXPECT_TRUE(child<QCheckBox>("Check1_0")->isChecked());
+    EXPECT_FALSE(child<QCheckBox>("Check1_1")->isChecked());
+    EXPECT_EQ(w.ChecklistCaption(1), "Generate lottery entries");
     EXPECT_EQ(w.ChecklistCaption(2), "Fill in payslips");
-    EXPECT_EQ(child<QPlainTextEdit>("Text1")->toPlainText(), "");
+    EXPECT_EQ(child<QPlainTextEdit>("Text1")->toPlainText(), "junk,Second\n 1 \n");
 }
 
 TEST_F(MainWindowTest, NotesFileThatCannotBeReadIsNamedOnceAndKept)
 {
     const QByteArray notes = " 1 ,Analyse lottery draws\r\nMy own notes";
+    const QByteArray cutUtf16 =
+        QByteArray(QStringEncoder(QStringConverter::Utf16LE)(QString::fromUtf8(notes))).chopped(1);
     const struct {
         const char* name;
         std::function<bool()> make;
         const char* reason;
+        QByteArray kept;
     } cases[] = {
         {"write-only",
          [&] {
@@ -256,8 +260,10 @@ TEST_F(MainWindowTest, NotesFileThatCannotBeReadIsNamedOnceAndKept)
              QFile::setPermissions(path("Notes.txt"), QFileDevice::WriteOwner);
              return !QFile(path("Notes.txt")).open(QIODevice::ReadOnly); // not when run with root rights
          },
-         "Permission denied"},
-        {"named pipe", [&] { return makePipe("Notes.txt"); }, "it is not a regular file"},
+         "Permission denied", notes},
+        {"named pipe", [&] { return makePipe("Notes.txt"); }, "it is not a regular file", {}},
+        {"UTF-16 with a byte missing", [&] { return writeBytes("Notes.txt", cutUtf16), true; },
+         "it is text in UTF-16 with its last byte missing", cutUtf16},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -283,7 +289,7 @@ TEST_F(MainWindowTest, NotesFileThatCannotBeReadIsNamedOnceAndKept)
         EXPECT_EQ(file.isFile(), std::string(c.name) != "named pipe");
         if (file.isFile()) {
             QFile::setPermissions(path("Notes.txt"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-            EXPECT_EQ(readBytes("Notes.txt"), notes);
+            EXPECT_EQ(readBytes("Notes.txt"), c.kept);
         }
     }
 }

@@ -1,6 +1,7 @@
 // Biorhythm arithmetic: whole cycles, the sign of the remainder, 3.142.
 
 #include "core/Biorhythm.h"
+#include "platform/Dates.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -28,4 +29,21 @@ TEST(Biorhythm, CycleValues)
     const auto v = BiochartValues(1000);
     EXPECT_DOUBLE_EQ(v[3], (v[0] + v[1] + v[2]) / 3);
     EXPECT_DOUBLE_EQ(v[0], CycleValue(1000 % 33, 33));
+}
+
+// A birth date is never after today: a year of two digits that would put it
+// there is read in the century before. Four digits are taken as written.
+TEST(Biorhythm, ATwoDigitBirthYearIsNeverAfterToday)
+{
+    SetClockForTests(QDateTime(QDate(2026, 12, 13), QTime(12, 0)));
+    const struct {
+        const char* stored;
+        const char* read;
+    } cases[] = {
+        {"15-Mar-45", "1945-03-15"}, {"15-Mar-50", "1950-03-15"},   {"15 Mar 30", "1930-03-15"},
+        {"13-Dec-26", "2026-12-13"}, {"14-Dec-26", "1926-12-14"},   {"1 Feb 03", "2003-02-01"},
+        {"29-Feb-28", "1928-02-29"}, {"15-Mar-2045", "2045-03-15"}, {"not a date", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BirthDateToChart(QDate(), c.stored).toString(Qt::ISODate).toStdString(), c.read) << c.stored;
 }

@@ -1,3 +1,4 @@
+#include "core/ChecklistFile.h"
 #include "core/Settings.h"
 #include "support/TestSupport.h"
 
@@ -109,4 +110,37 @@ TEST_F(SettingsFile, ALinuxEditedFileLoads)
     writeFile("vantrel.ini", "&H000000\n&H111111\n");
     LoadSettings();
     EXPECT_EQ(Settings[BodyTextColour], "&H111111");
+}
+
+// Line ends doubled by a conversion end one item each in the files of one item
+// a line (the settings, the checklist and notes), so no item shifts, and the
+// next save writes them with CR LF.
+TEST_F(SettingsFile, DoubledLineEndsEndOneItemEach)
+{
+    QStringList items;
+    for (int k = 1; k <= kSettingsCount; ++k)
+        items << QString("item %1").arg(k);
+    items[SyndicateFile - 1] = "SMembers.000";
+    const QStringList checklist = {" 0 ,Analyse lottery draws",
+                                   " 1 ,Generate, then filter",
+                                   " 0 ,",
+                                   " 0 ,Buy",
+                                   " 1 ,Check results",
+                                   " 0 ,Collect",
+                                   " 1 ,Seven",
+                                   " 0 ,Eight"};
+    const QStringList notes = {"First notes line", "", "Third, after an empty one"};
+    for (const char* end : {"\r\r\n", "\r\r\r\n", "\n\r"}) {
+        SCOPED_TRACE(QByteArray(end).toHex().toStdString());
+        writeFile("vantrel.ini", items.join(end) + end);
+        ResetSettings();
+        ASSERT_TRUE(LoadSettings());
+        EXPECT_EQ(Settings[SyndicateFile], "SMembers.000");
+        EXPECT_EQ(Settings[SettingsItem(kSettingsCount)], items.last());
+        ASSERT_TRUE(SaveSettings());
+        EXPECT_EQ(readFile("vantrel.ini"), items.join("\r\n") + "\r\n");
+
+        const ChecklistNotes read = ParseChecklistNotes((checklist + notes).join(end), {});
+        EXPECT_EQ(ChecklistNotesText(read), (checklist + notes).join("\r\n"));
+    }
 }

@@ -12,6 +12,7 @@
 #include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <optional>
 #include <vector>
 
 TEST(SplitLines, AcceptsEveryLineEnd)
@@ -198,12 +199,15 @@ TEST_F(TextFiles, ReadsOlderWindowsTextLineByLine)
 {
     QFile f(path("old.txt"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("caf\xe9 \x80\r\nna\xc3\xafve\r\n"); // a Windows-1252 line, then a UTF-8 line
+    // A Windows-1252 line, a UTF-8 line, and one whose only high byte is the
+    // lowest, 0x80 (the euro sign).
+    f.write("caf\xe9 \x80\r\nna\xc3\xafve\r\n\x80"
+            "10\r\n");
     f.close();
     const auto lines = ReadLines("old.txt");
     ASSERT_TRUE(lines);
-    EXPECT_EQ(lines->at(0), QString::fromUtf8("café €"));
-    EXPECT_EQ(lines->at(1), QString::fromUtf8("naïve"));
+    EXPECT_EQ(*lines, QStringList({QString::fromUtf8("café €"), QString::fromUtf8("naïve"), QString::fromUtf8("€10")}));
+    EXPECT_EQ(ReadFirstLines("old.txt", 3), lines); // line by line alike
 }
 
 TEST_F(TextFiles, ListsByWildcardWithoutRegardToCase)
@@ -354,6 +358,85 @@ TEST_F(TextFiles, EveryReaderReadsAMarkedFileAsItsText)
         EXPECT_FALSE(FileBytes(file).ok());
         EXPECT_FALSE(AppendLines("broken.txt", {"added"}));
         EXPECT_EQ(readBytes("broken.txt"), c.bytes);
+    }
+}
+
+// A file without a byte-order mark is read in the encoding its whole text
+// decodes in, line ends and all, by every reader alike; a file whose NUL bytes
+// say UTF-16 or UTF-32 but that does not read so is read by none, added to by
+// none, and named with the reason.
+TEST_F(TextFiles, AnUnmarkedFileIsReadAsItsWholeTextDecodesOrNotAtAll)
+{
+    QStringList settings;
+    for (int k = 1; k <= 30; ++k)
+        settings << QStringLiteral("item %1, caf\u00e9").arg(k);
+    // A piece of UTF-16 pasted into a line of a UTF-8 file.
+    QByteArray pasted = settings.join("\r\n").toUtf8() + "\r\n";
+    pasted.insert(pasted.indexOf("item 6") + 7, QStringEncoder(QStringConverter::Utf16LE)(QString(40, 'w')));
+    if (pasted.size() % 2 != 0)
+        pasted.prepend(' '); // of even length, as UTF-16
+    const QStringList russian(12, QString::fromUtf8("Купить билеты на субботу и проверить результаты"));
+    // Characters whose NUL byte stands on the other side from that of ASCII.
+    const QStringList farSide(12, QString(6, QChar(0x0400)) + QString(6, QChar(0x3000)) + QString(6, QChar(0x4e00)));
+    const QStringList utf32 = {"Zo\u00eb " + QString::fromUtf8("\xf0\x9d\x84\x9e"), "\u0a0a,x", "", "last"};
+    auto wide = [](const QStringList& lines, QStringConverter::Encoding encoding) {
+        return QByteArray(QStringEncoder(encoding)(lines.join("\r\n") + "\r\n"));
+    };
+    const QString lastByteMissing = "it is text in UTF-16 with its last byte missing";
+    const QString readsAsNeither =
+        "its NUL bytes are those of text in UTF-16 or UTF-32, but it does not read as either";
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        std::optional<QStringList> lines; // no value: it cannot be read
+        QString why = {};
+    } cases[] = {
+        {"UTF-8 with a piece of UTF-16", pasted, std::nullopt, readsAsNeither},
+        {"the same of odd length", pasted + "x", std::nullopt, readsAsNeither},
+        {"Russian, UTF-16 LE", wide(russian, QStringConverter::Utf16LE), russian},
+        {"Russian, UTF-16 BE", wide(russian, QStringConverter::Utf16BE), russian},
+        {"NULs on the far side, UTF-16 LE", wide(farSide, QStringConverter::Utf16LE), farSide},
+        {"NULs on the far side, UTF-16 BE", wide(farSide, QStringConverter::Utf16BE), farSide},
+        {"UTF-32 LE", wide(utf32, QStringConverter::Utf32LE), utf32},
+        {"UTF-32 BE", wide(utf32, QStringConverter::Utf32BE), utf32},
+        {"UTF-16 LE of odd length", wide(settings, QStringConverter::Utf16LE).chopped(1), std::nullopt,
+         lastByteMissing},
+        {"UTF-16 BE of odd length", wide(russian, QStringConverter::Utf16BE) + "\n", std::nullopt, lastByteMissing},
+        {"UTF-8 with a stray NUL", QByteArray("one\0two\r\nthree, four and five\r\n", 31),
+         QStringList{QString("one") + QChar(0) + "two", "three, four and five"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes("data.txt", c.bytes);
+        QString why;
+        const auto text = ReadTextFile("data.txt", &why);
+        QFile file(path("data.txt"));
+        ASSERT_TRUE(OpenForReading(file));
+        const FileBytes whole(file);
+        EXPECT_EQ(whole.ok(), c.lines.has_value());
+        if (!c.lines) {
+            EXPECT_FALSE(text);
+            EXPECT_EQ(why, c.why);
+            EXPECT_FALSE(ReadLines("data.txt"));
+            EXPECT_FALSE(LineReader("data.txt").isOpen());
+            EXPECT_FALSE(ReadFirstLines("data.txt", 2));
+            EXPECT_FALSE(ReadFirstLineStart("data.txt", 3));
+            EXPECT_TRUE(StartsAsWideText(c.bytes));
+            EXPECT_FALSE(AppendLines("data.txt", {"added"}, &why));
+            EXPECT_EQ(why, c.why);
+            EXPECT_EQ(readBytes("data.txt"), c.bytes);
+            continue;
+        }
+        const QStringList& lines = *c.lines;
+        EXPECT_EQ(text, lines.join("\r\n") + "\r\n");
+        EXPECT_EQ(ReadLines("data.txt"), lines);
+        const std::vector<QString> byLine = readAllLines("data.txt");
+        EXPECT_EQ(QStringList(byLine.begin(), byLine.end()), lines);
+        EXPECT_EQ(ReadFirstLines("data.txt", 2), lines.mid(0, 2));
+        EXPECT_EQ(ReadFirstLineStart("data.txt", 3), lines[0].left(3));
+        EXPECT_EQ(DecodeText(c.bytes), text);
+        ASSERT_TRUE(AppendLines("data.txt", {"added"}));
+        EXPECT_EQ(ReadLines("data.txt"), lines + QStringList{"added"});
     }
 }
 

@@ -55,17 +55,39 @@ TEST_F(SyndicateNotesTest, FileRoundTripsTicksCaptionsAndNotes)
     EXPECT_EQ(readBytes("SNotes.txt"), file);
 }
 
-TEST_F(SyndicateNotesTest, ShortOrOddFilesReadWhatTheyCan)
+// Items are read while the lines are item lines; the first line that is none
+// (no comma, or a tick that is no whole number) starts the notes, and every
+// line of the file is read as one or the other.
+TEST_F(SyndicateNotesTest, ALineThatIsNoItemStartsTheNotes)
 {
-    const SyndicateNotes odd = ParseSyndicateNotes("junk,First\n 1 \r 2 ,Second\r\n");
-    EXPECT_FALSE(odd.items[0].ticked);
-    EXPECT_EQ(odd.items[0].caption, "First");
-    EXPECT_TRUE(odd.items[1].ticked);
-    EXPECT_EQ(odd.items[1].caption, "");
-    EXPECT_FALSE(odd.items[2].ticked); // only the number 1 ticks
-    EXPECT_EQ(odd.items[2].caption, "Second");
-    EXPECT_EQ(odd.items[3].caption, kDesign[3]); // lines it lacks keep the built-in ones
-    EXPECT_EQ(odd.notes, "");
+    const QString seven = " 0 ,a\r\n 0 ,b\r\n 0 ,c\r\n 0 ,d\r\n 0 ,e\r\n 1 ,f\r\n 0 ,g\r\n";
+    const struct {
+        const char* name;
+        QString text;
+        int items; // the lines read as items
+        QString notes;
+    } cases[] = {
+        {"seven items, two notes lines", seven + "Pay Bob back 5 pounds\r\nRenew the club licence", 7,
+         "Pay Bob back 5 pounds\nRenew the club licence"},
+        {"five items, one notes line", " 1 ,a\r\n 0 ,b\r\n 0 ,c\r\n 0 ,d\r\n 0 ,e\r\nA note", 5, "A note"},
+        {"a tick that is no number", " 1 ,a\r\njunk,First\r\n 1 ,b", 1, "junk,First\n 1 ,b"},
+        {"a line without a comma", " 1 ,a\r\n 1 \r 2 ,Second\r\n", 1, " 1 \n 2 ,Second\n"},
+        {"an empty line", " 1 ,a\r\n\r\n 1 ,b", 1, "\n 1 ,b"},
+        {"a tick of -1 and blanks", " 1 ,a\r\n\t-1\t,b\r\n 2 ,c", 3, ""},
+        {"eight items, then one alike", seven + " 0 ,h\r\n 1 ,i", 8, " 1 ,i"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SyndicateNotes read = ParseSyndicateNotes(c.text);
+        for (int i = 0; i < kSyndicateChecklistItems; ++i) {
+            const bool fromFile = i < c.items;
+            EXPECT_EQ(read.items[i].caption, fromFile ? QString(QChar('a' + i)) : kDesign[i]) << i;
+            EXPECT_EQ(read.items[i].ticked, fromFile && c.text.section("\r\n", i, i).startsWith(" 1 ")) << i;
+        }
+        EXPECT_EQ(read.notes, c.notes);
+        // Written back, the notes lines follow the eight items.
+        EXPECT_TRUE(SyndicateNotesText(read).endsWith(QString(c.notes).replace("\n", "\r\n")));
+    }
 
     // A caption cannot break its line in the file.
     SyndicateNotes notes = DefaultSyndicateNotes();
