@@ -3,6 +3,7 @@
 #include "platform/TextFile.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 ByteLines::ByteLines(QFile& file, qsizetype longLine) : file_(file), longLine_(longLine) {}
@@ -18,7 +19,6 @@ bool ByteLines::fill()
         std::memmove(buffer_.data(), buffer_.constData() + pos_, std::size_t(held));
     pos_ = 0;
     size_ = held;
-    nextCr_ = nextLf_ = -1;
     // A line longer than the buffer makes it grow.
     if (held == buffer_.size())
         buffer_.resize(std::max(kPieceBytes, held * 2));
@@ -43,15 +43,38 @@ bool ByteLines::fill()
     return true;
 }
 
+// The first CR or LF from `from` on, eight bytes at a time; size_ when none.
+qsizetype ByteLines::findLineEnd(qsizetype from) const
+{
+    const char* const base = buffer_.constData();
+    const char* p = base + from;
+    const char* const end = base + size_;
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr quint64 kOnes = 0x0101010101010101ULL;
+        constexpr quint64 kTops = 0x8080808080808080ULL;
+        // The top bit of each byte's place marks a byte equal to c.
+        const auto marks = [](quint64 w, char c) {
+            const quint64 x = w ^ (kOnes * static_cast<unsigned char>(c));
+            return ~(((x & ~kTops) + ~kTops) | x) & kTops;
+        };
+        for (; end - p >= 8; p += 8) {
+            quint64 w;
+            std::memcpy(&w, p, 8);
+            if (const quint64 m = marks(w, '\r') | marks(w, '\n'))
+                return p - base + std::countr_zero(m) / 8;
+        }
+    }
+    while (p < end && *p != '\r' && *p != '\n')
+        ++p;
+    return p - base;
+}
+
 std::optional<QByteArrayView> ByteLines::next()
 {
     long_ = false;
-    const auto find = [this](char c) {
-        const void* at = std::memchr(buffer_.constData() + pos_, c, std::size_t(size_ - pos_));
-        return at ? static_cast<const char*>(at) - buffer_.constData() : size_;
-    };
     // A line is given as it stands, or empty and marked when it is too long.
     const auto give = [this](QByteArrayView line) -> std::optional<QByteArrayView> {
+        clear_ = 0;
         if (skipping_ || (longLine_ >= 0 && line.size() > longLine_)) {
             skipping_ = false;
             long_ = true;
@@ -74,11 +97,7 @@ std::optional<QByteArrayView> ByteLines::next()
                 continue;
             }
         }
-        if (nextCr_ < pos_)
-            nextCr_ = find('\r');
-        if (nextLf_ < pos_)
-            nextLf_ = find('\n');
-        const qsizetype end = std::min(nextCr_, nextLf_);
+        const qsizetype end = findLineEnd(pos_ + clear_);
         if (end < size_) {
             const QByteArrayView line(buffer_.constData() + pos_, end - pos_);
             lfAfterCr_ = buffer_[end] == '\r';
@@ -92,9 +111,11 @@ std::optional<QByteArrayView> ByteLines::next()
             return give(line);
         }
         // The line goes on in the next piece; a line already too long is not held.
-        if (longLine_ >= 0 && size_ - pos_ > longLine_) {
+        clear_ = size_ - pos_;
+        if (longLine_ >= 0 && clear_ > longLine_) {
             skipping_ = true;
             pos_ = size_;
+            clear_ = 0;
         }
         if (!fill() && failed_)
             return std::nullopt;

@@ -31,13 +31,13 @@ public:
 
 private:
     bool fill();
+    qsizetype findLineEnd(qsizetype from) const;
     QFile& file_;
     qsizetype longLine_;
     QByteArray buffer_;
-    qsizetype pos_ = 0;     // the first byte not yet given
-    qsizetype size_ = 0;    // the bytes of the buffer that were read
-    qsizetype nextCr_ = -1; // where the next CR or LF from pos_ stands (size_
-    qsizetype nextLf_ = -1; // when none); -1 when not looked for yet
+    qsizetype pos_ = 0;   // the first byte not yet given
+    qsizetype size_ = 0;  // the bytes of the buffer that were read
+    qsizetype clear_ = 0; // bytes from pos_ on known to hold no CR or LF
     bool started_ = false;
     bool atEnd_ = false;
     bool lfAfterCr_ = false; // the last line ended with CR: an LF next belongs to it

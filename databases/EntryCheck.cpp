@@ -137,11 +137,18 @@ private:
     }
     static int month(const char* p)
     {
-        static const char names[] = "JanFebMarAprMayJunJulAugSepOctNovDec";
-        for (int m = 0; m < 12; ++m)
-            if (std::memcmp(p, names + 3 * m, 3) == 0)
-                return m + 1;
-        return 0;
+        const auto is = [p](char b, char c) { return p[1] == b && p[2] == c; };
+        switch (p[0]) {
+        case 'J': return is('a', 'n') ? 1 : is('u', 'n') ? 6 : is('u', 'l') ? 7 : 0;
+        case 'F': return is('e', 'b') ? 2 : 0;
+        case 'M': return is('a', 'r') ? 3 : is('a', 'y') ? 5 : 0;
+        case 'A': return is('p', 'r') ? 4 : is('u', 'g') ? 8 : 0;
+        case 'S': return is('e', 'p') ? 9 : 0;
+        case 'O': return is('c', 't') ? 10 : 0;
+        case 'N': return is('o', 'v') ? 11 : 0;
+        case 'D': return is('e', 'c') ? 12 : 0;
+        default: return 0;
+        }
     }
     // A two-digit year as the general reader places it in its century.
     int shortYear(int yy)
@@ -194,7 +201,7 @@ struct DrawKeeper {
         dateAbove(day);
         if (first && older != 0)
             newestFirstThere = file.newestFirst;
-        return days.empty() || std::binary_search(days.begin(), days.end(), day);
+        return days.empty() || (day >= oldest && std::binary_search(days.begin(), days.end(), day));
     }
     void end()
     {
