@@ -50,17 +50,10 @@ qsizetype ByteLines::findLineEnd(qsizetype from) const
     const char* p = base + from;
     const char* const end = base + size_;
     if constexpr (std::endian::native == std::endian::little) {
-        constexpr quint64 kOnes = 0x0101010101010101ULL;
-        constexpr quint64 kTops = 0x8080808080808080ULL;
-        // The top bit of each byte's place marks a byte equal to c.
-        const auto marks = [](quint64 w, char c) {
-            const quint64 x = w ^ (kOnes * static_cast<unsigned char>(c));
-            return ~(((x & ~kTops) + ~kTops) | x) & kTops;
-        };
         for (; end - p >= 8; p += 8) {
             quint64 w;
             std::memcpy(&w, p, 8);
-            if (const quint64 m = marks(w, '\r') | marks(w, '\n'))
+            if (const quint64 m = BytesEqual(w, '\r') | BytesEqual(w, '\n'))
                 return p - base + std::countr_zero(m) / 8;
         }
     }

@@ -11,6 +11,16 @@
 #include <QFile>
 #include <optional>
 
+// Eight bytes read as one word (memcpy, little-endian machines): the top bit
+// of each byte's place is set where that byte equals c, and only there.
+inline quint64 BytesEqual(quint64 word, char c)
+{
+    constexpr quint64 kOnes = 0x0101010101010101ULL;
+    constexpr quint64 kLows = 0x7F7F7F7F7F7F7F7FULL;
+    const quint64 x = word ^ (kOnes * static_cast<unsigned char>(c));
+    return ~(((x & kLows) + kLows) | x) & ~kLows;
+}
+
 class ByteLines {
 public:
     static constexpr qsizetype kPieceBytes = 1 << 20;

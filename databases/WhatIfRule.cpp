@@ -80,8 +80,8 @@ QString WhatIfReport(const WhatIfTallies& tallies, int drawCount, const LotteryD
 }
 
 namespace {
-// The fields 1 to 9 of a saved line as the field rule reads them; no value
-// for a line of fewer than ten fields. The fields after the ninth are left.
+// Fields 0 to 9 of a saved line as the field rule reads them; no value for a
+// line of fewer than ten fields. The fields after them are left.
 std::optional<std::array<QStringView, 10>> FirstTenFields(QStringView line)
 {
     std::array<QStringView, 10> fields;
@@ -105,23 +105,19 @@ std::optional<QByteArrayView> PlainLotteryField(QByteArrayView line)
     int commas = 0;
     const char* start = nullptr; // after the ninth comma
     const char* stop = end;      // at the tenth
-    // Eight bytes at a time while whole words remain: a byte equal to c is
-    // marked by the top bit of its place.
+    // Eight bytes at a time while whole words remain (on a little-endian
+    // machine, where the first byte is the lowest).
     constexpr quint64 kOnes = 0x0101010101010101ULL;
     constexpr quint64 kTops = 0x8080808080808080ULL;
-    const auto marks = [](quint64 w, char c) {
-        const quint64 x = w ^ (kOnes * static_cast<unsigned char>(c));
-        return ~(((x & ~kTops) + ~kTops) | x) & kTops;
-    };
-    for (; end - p >= 8 && stop == end; p += 8) {
+    for (; std::endian::native == std::endian::little && end - p >= 8 && stop == end; p += 8) {
         quint64 w;
         std::memcpy(&w, p, 8);
-        if ((w & kTops) != 0 || marks(w, '"') != 0)
+        if ((w & kTops) != 0 || BytesEqual(w, '"') != 0)
             return std::nullopt;
-        quint64 m = marks(w, ',');
-        // Most words hold no comma that counts here.
-        if (commas + int(((m >> 7) * kOnes) >> 56) < 9) {
-            commas += int(((m >> 7) * kOnes) >> 56);
+        quint64 m = BytesEqual(w, ',');
+        // Most words hold no comma that counts here (the marks summed in the top byte).
+        if (const int found = int(((m >> 7) * kOnes) >> 56); commas + found < 9) {
+            commas += found;
             continue;
         }
         for (; m != 0; m &= m - 1) {

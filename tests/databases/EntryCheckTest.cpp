@@ -254,7 +254,7 @@ TEST_F(CheckEntriesTest, ALineAcrossAPieceOfTheOrderPassIsReadWhole)
 
 // The check passes each line by its date read from the line's bytes: it keeps
 // the draws the draws' reader gives for the dates wanted, whatever form the
-// date field takes and whatever ends the lines.
+// date field takes, whatever ends the lines, and in a file saved as UTF-16.
 TEST_F(CheckEntriesTest, DrawsOfTheDatesWantedAreThoseTheDrawsReaderGives)
 {
     const QByteArray lines[] = {
@@ -283,21 +283,27 @@ TEST_F(CheckEntriesTest, DrawsOfTheDatesWantedAreThoseTheDrawsReaderGives)
     for (std::size_t i = 0; i < std::size(lines); ++i)
         bytes += lines[i] + ends[i % 3];
     writeBytes("dbase300.txt", bytes);
+    // The same text saved as UTF-16, whose bytes are not its text.
+    writeMarked("dbase301.txt", ReadTextFile("dbase300.txt").value(), QStringConverter::Utf16LE);
     using Kept = std::vector<std::pair<QDate, BallRow>>;
     const QDate day9(2005, 3, 9), day12(2005, 3, 12);
-    for (const std::set<QDate>& dates : {std::set<QDate>{}, std::set{day12}, std::set{day9, day12}, std::set{day9}}) {
-        Kept expected;
-        DrawFileReader reader("dbase300.txt");
-        while (const auto draw = reader.next()) {
-            const QDate date = ParseDate(draw->date).value_or(QDate());
-            if (dates.empty() || dates.contains(date))
-                expected.emplace_back(date, draw->numbers);
+    for (const QString name : {"dbase300.txt", "dbase301.txt"}) {
+        for (const std::set<QDate>& dates :
+             {std::set<QDate>{}, std::set{day12}, std::set{day9, day12}, std::set{day9}}) {
+            Kept expected;
+            DrawFileReader reader(name);
+            while (const auto draw = reader.next()) {
+                const QDate date = ParseDate(draw->date).value_or(QDate());
+                if (dates.empty() || dates.contains(date))
+                    expected.emplace_back(date, draw->numbers);
+            }
+            const auto file = ReadDrawFile(name, dates);
+            ASSERT_TRUE(file);
+            Kept kept;
+            for (const DrawFile::Draw& draw : file->draws)
+                kept.emplace_back(draw.date, draw.numbers);
+            EXPECT_EQ(kept, expected) << name.toStdString() << ", dates: " << dates.size();
+            EXPECT_GT(kept.size(), 0u);
         }
-        const auto file = ReadDrawFile("dbase300.txt", dates);
-        ASSERT_TRUE(file);
-        Kept kept;
-        for (const DrawFile::Draw& draw : file->draws)
-            kept.emplace_back(draw.date, draw.numbers);
-        EXPECT_EQ(kept, expected) << dates.size();
     }
 }
