@@ -10,7 +10,9 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstring>
 #include <numeric>
+#include <set>
 
 namespace {
 constexpr int kDraws = 300000;
@@ -88,12 +90,19 @@ static void BM_CheckEntries_WholeFile(benchmark::State& state)
 BENCHMARK(BM_CheckEntries_WholeFile)->Unit(benchmark::kMillisecond);
 
 // A hundred entries against a million draws, one dated before the oldest
-// draw, so the whole file is read; the process's peak resident memory.
-static void BM_CheckOldEntryLargeDatabase(benchmark::State& state)
+// draw, so the whole file is read.
+Fixture& largeFixture()
 {
     static Fixture f(1000000, 100);
     QDir::setCurrent(f.dir.path());
     f.entries.back().date = MediumDate(QDate(2026, 12, 5).addDays(-1000000 / kDrawsPerDay - 1));
+    return f;
+}
+
+// The check of those entries; the process's peak resident memory.
+static void BM_CheckOldEntryLargeDatabase(benchmark::State& state)
+{
+    Fixture& f = largeFixture();
     double peak = 0, above = 0;
     CheckSummary s;
     for (auto _ : state) {
@@ -109,6 +118,53 @@ static void BM_CheckOldEntryLargeDatabase(benchmark::State& state)
     state.counters["no_draw"] = s.noDraw;
 }
 BENCHMARK(BM_CheckOldEntryLargeDatabase)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// For comparison, the same file's dates and nothing else, as a plain program
+// reads them: a megabyte at a time, each line's date ("05 Mar 26" or
+// "05-Mar-1990") made a date and looked up among the entries' dates.
+static void BM_ReadDatesLargeDatabase(benchmark::State& state)
+{
+    Fixture& f = largeFixture();
+    std::set<QDate> dates;
+    for (const EntryToCheck& entry : f.entries)
+        dates.insert(*ParseDate(entry.date));
+    static const char months[] = "JanFebMarAprMayJunJulAugSepOctNovDec";
+    int found = 0;
+    for (auto _ : state) {
+        found = 0;
+        QFile file("dbase1.txt");
+        file.open(QIODevice::ReadOnly);
+        QByteArray buffer(1 << 20, Qt::Uninitialized);
+        qsizetype held = 0;
+        for (;;) {
+            const qint64 got = file.read(buffer.data() + held, buffer.size() - held);
+            if (got <= 0)
+                break;
+            const char* p = buffer.constData();
+            const char* const end = p + held + got;
+            while (const char* lf = static_cast<const char*>(std::memchr(p, '\n', std::size_t(end - p)))) {
+                if (lf - p >= 11 && p[0] >= '0' && p[0] <= '9') {
+                    const auto digits = [p](int at, int n) {
+                        int v = 0;
+                        for (int i = at; i < at + n; ++i)
+                            v = v * 10 + (p[i] - '0');
+                        return v;
+                    };
+                    int month = 1;
+                    while (month < 12 && std::memcmp(months + 3 * (month - 1), p + 3, 3) != 0)
+                        ++month;
+                    const int year = p[6] == ' ' ? 2000 + digits(7, 2) : digits(7, 4);
+                    found += dates.contains(QDate(year, month, digits(0, 2)));
+                }
+                p = lf + 1;
+            }
+            held = end - p;
+            std::memmove(buffer.data(), p, std::size_t(held));
+        }
+    }
+    state.counters["found"] = found;
+}
+BENCHMARK(BM_ReadDatesLargeDatabase)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 static void BM_WhatIf(benchmark::State& state)
 {

@@ -48,6 +48,12 @@ struct WhatIfFixture {
     }
 };
 
+WhatIfFixture& whatIfFixture()
+{
+    static WhatIfFixture fixture;
+    return fixture;
+}
+
 // A 6/49 database of a million draws, one a day back from 5 Dec 2026.
 struct DatabaseFixture {
     QTemporaryDir dir;
@@ -64,7 +70,7 @@ struct DatabaseFixture {
 // Choosing the lottery and answering Yes to "Load saved draws?".
 static void BM_WhatIfManyEntries(benchmark::State& state)
 {
-    static WhatIfFixture fixture;
+    WhatIfFixture& fixture = whatIfFixture();
     SetProgramFolder(fixture.dir.path());
     MakeProgramFolderCurrent();
     SetMsgBoxHook([](const MsgBoxCall&) { return vbYes; });
@@ -99,6 +105,28 @@ static void BM_WhatIfManyEntries(benchmark::State& state)
     state.counters["loaded"] = loaded;
 }
 BENCHMARK(BM_WhatIfManyEntries)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// For comparison, a plain read of the same file: its lines read one at a
+// time as bytes, and nothing else.
+static void BM_ReadManyEntries(benchmark::State& state)
+{
+    WhatIfFixture& fixture = whatIfFixture();
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        bytes = 0;
+        QFile file(fixture.dir.filePath(kSavedEntriesFile));
+        file.open(QIODevice::ReadOnly);
+        QByteArray line(4096, Qt::Uninitialized);
+        for (;;) {
+            const qint64 got = file.readLine(line.data(), line.size());
+            if (got <= 0)
+                break;
+            bytes += got;
+        }
+    }
+    state.counters["bytes"] = double(bytes);
+}
+BENCHMARK(BM_ReadManyEntries)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Deleting the hundredth draw, then inserting a draw of the newest day: the
 // database is written back whole each time.

@@ -1,6 +1,7 @@
 #include "databases/EntryCheck.h"
 
 #include "core/OpenLottery.h"
+#include "databases/ByteLines.h"
 #include "platform/Dates.h"
 #include "platform/Text.h"
 #include "platform/TextFile.h"
@@ -66,53 +67,59 @@ bool IsDatabaseFileName(const QString& name)
 }
 
 namespace {
-// Compares the date at the start of a draw line's bytes with one date:
-// "05 Mar 05" and "05-Mar-2005" straight from the bytes (an earlier year
-// answers at once), any other form through the general reader.
+// A day as a number that orders as the days do (year, month and day in
+// decimal places); 0 for no day.
+using DayKey = int;
+DayKey KeyOf(int year, int month, int day) { return year * 10000 + month * 100 + day; }
+DayKey KeyOf(const QDate& date) { return date.isValid() ? KeyOf(date.year(), date.month(), date.day()) : 0; }
+QDate DateOf(DayKey key) { return key == 0 ? QDate() : QDate(key / 10000, key / 100 % 100, key % 100); }
+
+// The date of a draw line, read from its bytes: "05 Mar 05" and "05-Mar-2005"
+// straight from them, any other form as the draws' reader reads it (the line
+// decoded, its date field through the general reader), so both see one date.
 class LineDates {
 public:
-    explicit LineDates(const QDate& date)
-        : date_(date), year_(date.year()), key_(key(date.year(), date.month(), date.day()))
-    {}
-
-    // -1 when the line's date is before the date, 1 when on or after it, 0
-    // when the line holds no date.
-    int compare(const char* p, const char* end)
+    // 0 when the line holds no date.
+    DayKey read(QByteArrayView line)
     {
+        const char* p = line.data();
+        const char* const end = p + line.size();
         while (p < end && (*p == ' ' || *p == '\t'))
             ++p;
+        if (const DayKey day = plain(p, end))
+            return day;
+        return general(DecodeLine(line));
+    }
+    // The same for a line already decoded.
+    static DayKey general(const QString& line) { return KeyOf(ParseDate(DrawLineDate(line)).value_or(QDate())); }
+    // A date in one of the two forms the program writes, from the bytes at p
+    // (blanks before it passed over); 0 when they are not plainly one, for
+    // the general reader to look at.
+    DayKey plain(const char* p, const char* end)
+    {
         const qsizetype length = end - p;
-        if (length >= 9 && (length == 9 || p[9] == ',') && p[2] == ' ' && p[6] == ' ' && digits(p + 7, 2)) {
-            if (const int c = compareParts(shortYear(number(p + 7, 2)), p))
-                return c;
-        } else if (length >= 11 && (length == 11 || p[11] == ',') && p[2] == '-' && p[6] == '-' && digits(p + 7, 4)) {
-            if (const int c = compareParts(number(p + 7, 4), p))
-                return c;
-        }
-        if (length <= 0)
-            return 0;
-        // Decoded as the draws' reader decodes the line, so both see one date.
-        const auto date = ParseDate(DrawLineDate(DecodeLine(QByteArrayView(p, length))));
-        return !date ? 0 : *date < date_ ? -1 : 1;
+        if (length >= 9 && (length == 9 || p[9] == ',') && p[2] == ' ' && p[6] == ' ' && digits(p + 7, 2))
+            return parts(shortYear(number(p + 7, 2)), p);
+        if (length >= 11 && (length == 11 || p[11] == ',') && p[2] == '-' && p[6] == '-' && digits(p + 7, 4))
+            return parts(number(p + 7, 4), p);
+        return 0;
     }
 
 private:
-    static int key(int year, int month, int day) { return year * 10000 + month * 100 + day; }
-    // The day and month of p ("05 Mar" or "05-Mar") in a year; 0 when they are
-    // not plainly a date, for the general reader to look at.
-    int compareParts(int year, const char* p) const
+    // The day and month of p ("05 Mar" or "05-Mar") in a year.
+    static DayKey parts(int year, const char* p)
     {
-        if (year < 0)
+        if (year < 1)
             return 0;
-        if (year < year_)
-            return -1;
         const int m = month(p + 3);
         if (m == 0 || !digits(p, 2))
             return 0;
         const int day = number(p, 2);
-        if (day < 1 || day > QDate(year, m, 1).daysInMonth())
+        static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+        if (day < 1 || day > kDays[m - 1] + (m == 2 && leap))
             return 0;
-        return key(year, m, day) < key_ ? -1 : 1;
+        return KeyOf(year, m, day);
     }
     static bool digits(const char* p, int n)
     {
@@ -130,11 +137,18 @@ private:
     }
     static int month(const char* p)
     {
-        static const char names[] = "JanFebMarAprMayJunJulAugSepOctNovDec";
-        for (int m = 0; m < 12; ++m)
-            if (std::memcmp(p, names + 3 * m, 3) == 0)
-                return m + 1;
-        return 0;
+        const auto is = [p](char b, char c) { return p[1] == b && p[2] == c; };
+        switch (p[0]) {
+        case 'J': return is('a', 'n') ? 1 : is('u', 'n') ? 6 : is('u', 'l') ? 7 : 0;
+        case 'F': return is('e', 'b') ? 2 : 0;
+        case 'M': return is('a', 'r') ? 3 : is('a', 'y') ? 5 : 0;
+        case 'A': return is('p', 'r') ? 4 : is('u', 'g') ? 8 : 0;
+        case 'S': return is('e', 'p') ? 9 : 0;
+        case 'O': return is('c', 't') ? 10 : 0;
+        case 'N': return is('o', 'v') ? 11 : 0;
+        case 'D': return is('e', 'c') ? 12 : 0;
+        default: return 0;
+        }
     }
     // A two-digit year as the general reader places it in its century.
     int shortYear(int yy)
@@ -146,72 +160,109 @@ private:
         }
         return year;
     }
-    QDate date_;
-    int year_;
-    int key_;
     std::array<int, 100> years_{};
 };
 
-constexpr qint64 kPieceBytes = 1 << 20;
 constexpr int kLinesBetweenCalls = 4096;
 
-// True when no line dated on or after `oldest` stands below a line dated
-// before it, so that reading from the top may stop at the first line dated
-// before it. Only each line's date is looked at, straight from the file's
-// bytes, a piece at a time; the lines above the draws hold no date in any
-// real file, and one that did would only make the whole file be read. So
-// does a file in UTF-16 or UTF-32, whose bytes are not its text. A line
-// longer than a piece holds no draw for the reader and is passed over.
-// False as well when goOn stops the reading.
-bool NewerLinesComeFirst(const QString& fileName, const QDate& oldest, const std::function<bool()>& goOn)
-{
-    QFile file(fileName);
-    if (!OpenForReading(file))
-        return false;
-    LineDates dates(oldest);
-    bool olderSeen = false;
-    bool skipping = false; // in a line longer than a piece
-    QByteArray buffer;
-    qsizetype held = 0; // bytes of a line not yet ended, at the buffer's start
-    for (bool first = true, atEnd = false; !atEnd; first = false) {
-        buffer.resize(held + kPieceBytes);
-        const qint64 got = file.read(buffer.data() + held, kPieceBytes);
-        if (got < 0 || (first && StartsAsWideText(QByteArrayView(buffer.constData(), got))))
-            return false;
-        atEnd = got == 0;
-        const char* const data = buffer.constData();
-        const char* const end = data + held + got;
-        const char* p = data;
-        for (;;) {
-            const auto lf = static_cast<const char*>(std::memchr(p, '\n', std::size_t(end - p)));
-            const char* const stop = lf ? lf : end;
-            const auto cr = static_cast<const char*>(std::memchr(p, '\r', std::size_t(stop - p)));
-            const char* const lineEnd = cr ? cr : stop;
-            if (lineEnd == end && !atEnd)
-                break; // the line goes on in the next piece
-            if (!skipping) {
-                const int c = dates.compare(p, lineEnd);
-                if (c < 0)
-                    olderSeen = true;
-                else if (c > 0 && olderSeen)
-                    return false;
-            }
-            skipping = false;
-            if (lineEnd == end)
-                break;
-            p = lineEnd + 1; // an LF after a CR starts an empty line, which holds no date
+// Keeps the draws of the days wanted, line by line from the top. The file is
+// taken as read down to the first line dated before the oldest day wanted
+// when no line further down is dated on or after it (in a file newest first,
+// the lines below hold no day wanted); a hand-edited file with such a line is
+// taken whole.
+struct DrawKeeper {
+    DrawFile& file;
+    std::vector<DayKey> days;     // wanted, in order; all when empty
+    DayKey oldest = 0;            // the oldest day wanted; 0 when all are
+    DayKey above = 0;             // the last dated draw line's
+    DayKey older = 0;             // the first dated line's before the oldest day wanted
+    bool newestFirstThere = true; // newestFirst down to that line
+    bool newerBelow = false;      // a line dated on or after the oldest day wanted stands below it
+
+    // A dated line above the draws: it tells only whether the file is newest first.
+    void dateAbove(DayKey day)
+    {
+        if (day != 0 && oldest != 0) {
+            if (day < oldest && older == 0)
+                older = day;
+            else if (day >= oldest && older != 0)
+                newerBelow = true;
         }
-        held = end - p;
-        if (held >= kPieceBytes) {
-            skipping = true;
-            held = 0;
-        } else {
-            std::memmove(buffer.data(), p, std::size_t(held));
-        }
-        if (goOn && !goOn())
-            return false;
     }
-    return true;
+    // A draw line; true when it is one of a day wanted.
+    bool draw(DayKey day)
+    {
+        if (day == 0)
+            return days.empty();
+        if (above != 0 && day > above)
+            file.newestFirst = false;
+        above = day;
+        const bool first = older == 0;
+        dateAbove(day);
+        if (first && older != 0)
+            newestFirstThere = file.newestFirst;
+        return days.empty() || (day >= oldest && std::binary_search(days.begin(), days.end(), day));
+    }
+    void end()
+    {
+        if (older != 0 && !newerBelow)
+            file.newestFirst = newestFirstThere;
+    }
+};
+
+// The draws read a line at a time from the file's bytes (ByteLines): each
+// line is passed by its date alone, and only a line of a date wanted is
+// decoded and read as a draw. False for a file in UTF-16 or UTF-32 (which
+// the caller reads through DrawFileReader); no value when the file cannot be
+// read or goOn stopped the reading.
+std::optional<bool> ReadDrawLines(const QString& fileName, DrawKeeper& keeper, const std::function<bool()>& goOn)
+{
+    QFile bytes(fileName);
+    if (!OpenForReading(bytes))
+        return std::nullopt;
+    ByteLines lines(bytes, LineReader::kMaxLineBytes);
+    const LotteryDefinition* lottery = &keeper.file.lottery;
+    LineDates dates;
+    for (int count = 1; const auto line = lines.next(); ++count) {
+        if (goOn && count % kLinesBetweenCalls == 0 && !goOn())
+            return std::nullopt;
+        // A line longer than any draw line holds no draw.
+        if (lines.isLong())
+            continue;
+        if (count <= 3) {
+            keeper.dateAbove(dates.read(*line)); // the header
+            continue;
+        }
+        const char* p = line->data();
+        const char* const end = p + line->size();
+        while (p < end && (*p == ' ' || *p == '\t'))
+            ++p;
+        // A line that starts with a digit holds a draw; any other is decoded
+        // to tell, as the draws' reader tells it.
+        QString text;
+        const bool digit = p < end && *p >= '0' && *p <= '9';
+        if (!digit) {
+            text = DecodeLine(*line);
+            if (!IsDrawLine(text))
+                continue;
+        }
+        DayKey day = digit ? dates.plain(p, end) : 0;
+        if (day == 0) {
+            if (text.isNull())
+                text = DecodeLine(*line);
+            day = LineDates::general(text);
+        }
+        if (!keeper.draw(day))
+            continue;
+        if (text.isNull())
+            text = DecodeLine(*line);
+        const auto stored = ReadDrawLine(text, lottery);
+        keeper.file.draws.push_back({DateOf(day), stored ? stored->numbers : BallRow{}});
+    }
+    if (lines.failed())
+        return std::nullopt;
+    keeper.end();
+    return !lines.wide();
 }
 } // namespace
 
@@ -226,32 +277,28 @@ std::optional<DrawFile> ReadDrawFile(const QString& fileName, const std::set<QDa
     DrawFile file;
     file.header = reader.header();
     file.lottery = *reader.lottery();
-    const QDate oldest = dates.empty() ? QDate() : *dates.begin();
-    bool stopped = false;
-    const bool mayStop = oldest.isValid() && NewerLinesComeFirst(fileName, oldest, [&goOn, &stopped] {
-                             stopped = goOn && !goOn();
-                             return !stopped;
-                         });
-    if (stopped)
+    DrawKeeper keeper{file, {}};
+    for (const QDate& date : dates)
+        if (date.isValid())
+            keeper.days.push_back(KeyOf(date));
+    // Given only dates that are none, no draw is wanted.
+    if (!dates.empty() && keeper.days.empty())
+        return file;
+    keeper.oldest = keeper.days.empty() ? 0 : keeper.days.front();
+    const auto read = ReadDrawLines(fileName, keeper, goOn);
+    if (!read)
         return std::nullopt;
-    QDate above; // the date of the last dated line read
+    if (*read)
+        return file;
+    // A file in UTF-16 or UTF-32, taken whole: its draws as the draws' reader
+    // gives them.
+    keeper.oldest = 0;
     for (int count = 1; auto stored = reader.next(); ++count) {
         if (goOn && count % kLinesBetweenCalls == 0 && !goOn())
             return std::nullopt;
-        DrawFile::Draw draw;
-        if (const auto date = ParseDate(stored->date))
-            draw.date = *date;
-        if (draw.date.isValid()) {
-            if (above.isValid() && draw.date > above)
-                file.newestFirst = false;
-            above = draw.date;
-            if (mayStop && draw.date < oldest)
-                break;
-        }
-        if (!dates.empty() && !dates.contains(draw.date))
-            continue;
-        draw.numbers = stored->numbers;
-        file.draws.push_back(draw);
+        const QDate date = ParseDate(stored->date).value_or(QDate());
+        if (keeper.draw(KeyOf(date)))
+            file.draws.push_back({date, stored->numbers});
     }
     return file;
 }

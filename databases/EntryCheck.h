@@ -101,14 +101,16 @@ struct DrawFile {
 };
 
 // Reads a database file for the check, its draws as every reader takes them
-// (DrawFileReader), a line at a time; no value when the name is not a bare
-// database name, the file cannot be read or its definition line is bad.
+// (DrawFileReader), a piece of the file at a time: each line is passed by its
+// date, read from its bytes, and only a line of a date wanted is read as a
+// draw. No value when the name is not a bare database name, the file cannot
+// be read or its definition line is bad.
 //
-// Given dates, only the draws of those dates are kept, and reading stops at
-// the first line dated before the oldest of them when no line further down is
-// dated on or after it (a quick look at each line's date, a piece of the file
-// at a time, tells); a hand-edited file with such a line is read to its end.
-// Without dates every draw is kept and the whole file is read.
+// Given dates, only the draws of those dates are kept, and the lines below
+// the first line dated before the oldest of them are taken as not read when
+// none of them is dated on or after it (newestFirst then tells of the lines
+// above); a hand-edited file with such a line is taken whole. Without dates
+// every draw is kept.
 //
 // goOn, when given, is called every few thousand lines read; when it answers
 // false the reading stops and gives no value.

@@ -47,7 +47,8 @@ struct SavedEntry {
     QString dbaseFile;                               // field 11
 
     // False for a line that does not hold exactly twelve fields by the field
-    // rules: it is no entry, and no window shows, checks or counts it. Its text
+    // rules: it is no entry, and no window shows, checks or counts it (but
+    // What if...?, which reads fields 1 to 9 of any line holding them). Its text
     // is written back as it stands; the fields above hold what could be read
     // from it (missing fields empty, extra ones dropped).
     bool readable = true;

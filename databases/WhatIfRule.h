@@ -28,10 +28,12 @@ WhatIfTallies WhatIfTally(const std::vector<BallRow>& lines, const std::int16_t 
 QString WhatIfReport(const WhatIfTallies& tallies, int drawCount, const LotteryDefinition& lottery);
 
 // The saved lines of one lottery in "ReVadirav.txt": numbers 1 to 8 of every
-// entry (a line of twelve fields, IsSavedEntryLine; lines that are no entry
-// are left out) whose lottery name equals `lottery` exactly and
-// whose first number is 1 or more, at most `limit` of them. The file is read
-// a line at a time and no further than those lines take. A missing file gives
-// none; no value when the file cannot be read (SavedEntriesUnreadable), and
-// why (when given) says why.
+// line whose fields 1 to 9 can be read (fields after the ninth are left, so
+// a line of more than twelve fields is read too, a line of fewer than ten
+// is none) and whose lottery name reads as `lottery` does, exactly or as the
+// field rule reads it back when written plain (the blanks before it
+// skipped), and whose first number is 1 or more; at most `limit` of them. The
+// file is read a line at a time, a line of any length whole, and no further
+// than those lines take. A missing file gives none; no value when the file
+// cannot be read (SavedEntriesUnreadable), and why (when given) says why.
 std::optional<std::vector<BallRow>> SavedLinesOf(const QString& lottery, int limit, QString* why = nullptr);

@@ -30,6 +30,7 @@
 namespace {
 constexpr int kGridRows = 1000; // heading row and rows 1 to 999
 constexpr int kGridCols = 10;
+const QString kCannotRead = QStringLiteral("This lottery database cannot be read.");
 } // namespace
 
 WhatIf::WhatIf(QWidget* parent) : LoadOnce(parent)
@@ -167,11 +168,18 @@ void WhatIf::List1_Click()
         Hourglass wait;
         InitGrid();
         Text2->clear();
+        lotteryChosen_ = true;
         lotteryLoaded_ = LoadDatabase(List1->currentRow());
         loadedGeneration_ = OpenLotteryGeneration();
         lottery_ = OpenLotteryDefinition();
         lottery_.ballsDrawn = std::clamp(lottery_.ballsDrawn, 0, 7);
         ShowNumberBoxes(Text1, Label2, lottery_);
+    }
+    // No line can be checked against a lottery that cannot be read: the
+    // report box says so, and its saved lines are not offered.
+    if (!lotteryLoaded_) {
+        Text2->setPlainText(kCannotRead);
+        return;
     }
     if (!SavedEntriesExist())
         return;
@@ -214,9 +222,13 @@ void WhatIf::Command2_Click()
     std::array<QString, 9> texts;
     for (int i = 1; i <= kExtraBallColumn; ++i)
         texts[i] = Text1[i]->text();
+    if (lotteryChosen_ && !lotteryLoaded_) {
+        MsgBox(kCannotRead + "    ", vbExclamation, "Error!");
+        return;
+    }
     // Before a lottery is chosen the numbers run 1 to 60.
     LotteryDefinition lottery = lottery_;
-    if (!lotteryLoaded_) {
+    if (!lotteryChosen_) {
         lottery = LotteryDefinition{};
         lottery.ballsDrawn = 7;
         lottery.maxBall = 60;
@@ -295,7 +307,7 @@ void WhatIf::Command3_Click()
         return; // no line typed or loaded
     // The list's current row alone is no choice: taking the focus makes its
     // first item current without loading that lottery.
-    if (!lotteryLoaded_ || List1->selectedItems().isEmpty()) {
+    if (!lotteryChosen_ || List1->selectedItems().isEmpty()) {
         MsgBox("Select a lottery first!    ", vbExclamation, "Error!");
         return;
     }
@@ -307,6 +319,11 @@ void WhatIf::Command3_Click()
     if (OpenLotteryGeneration() != loadedGeneration_) {
         lotteryLoaded_ = LoadDatabase(List1->currentRow());
         loadedGeneration_ = OpenLotteryGeneration();
+    }
+    if (!lotteryLoaded_) {
+        Text2->setPlainText(kCannotRead);
+        MsgBox(kCannotRead + "    ", vbExclamation, "Error!");
+        return;
     }
     const WhatIfTallies tallies = CheckIt();
     Text2->setPlainText(WhatIfReport(tallies, DrawCount(), lottery_));

@@ -57,7 +57,8 @@ public:
 private:
     std::vector<BallRow> gridLines() const;
     void highlight();
-    bool lotteryLoaded_ = false;
+    bool lotteryChosen_ = false;         // a lottery of the list was chosen
+    bool lotteryLoaded_ = false;         // and its database could be read
     std::uint64_t loadedGeneration_ = 0; // of the open lottery when it was chosen
     LotteryDefinition lottery_;
 };

@@ -1,6 +1,7 @@
 #include "generators/ui/PFullSel.h"
 
 #include "core/OpenLottery.h"
+#include "databases/DrawCheck.h"
 #include "generators/Entries.h"
 #include "generators/FullSelection.h"
 #include "platform/ui/Controls.h"
@@ -9,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -49,6 +51,19 @@ void PFullSel::BeforeGenerate()
         Label4->setText("  All numbers used");
     else
         Label4->setText("  " + QString::number(n % k) + " numbers unused");
+}
+
+void PFullSel::Command2_Click()
+{
+    GeneratorFrame::Command2_Click();
+    if (Busy || ServingProblem().isEmpty())
+        return; // the note was set as the lines were dealt
+    // No line was dealt: the note still tells of the lottery shown, every
+    // number of which is unused; of a lottery that cannot be read, nothing.
+    if (List1->count() == 0 || !OpenLotteryDefinition().valid())
+        Label4->clear();
+    else
+        Label4->setText("  " + QString::number(MaxBall) + " numbers unused");
 }
 
 void PFullSel::PlayLotto() { FullSelectionLines(Check4->isChecked()); }

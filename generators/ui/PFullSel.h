@@ -15,6 +15,7 @@ public:
 
     void PlayLotto() override;
     void Check4_Click();
+    void Command2_Click() override;
 
 protected:
     void BeforeGenerate() override;

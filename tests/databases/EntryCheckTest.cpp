@@ -1,4 +1,5 @@
 #include "BallRows.h"
+#include "platform/Dates.h"
 #include "support/TestSupport.h"
 
 #include <numeric>
@@ -250,4 +251,60 @@ TEST_F(CheckEntriesTest, ALineAcrossAPieceOfTheOrderPassIsReadWhole)
     writeBytes("dbase104.txt", bytes);
     const CheckSummary s = CheckEntries({Entry("05-Mar-2021", Row({3, 11, 20, 30, 38, 40}), "dbase104.txt")});
     EXPECT_EQ(s.matchCounts[6], 1);
+}
+
+// The check passes each line by its date read from the line's bytes: it keeps
+// the draws the draws' reader gives for the dates wanted, whatever form the
+// date field takes, whatever ends the lines, and in a file saved as UTF-16.
+TEST_F(CheckEntriesTest, DrawsOfTheDatesWantedAreThoseTheDrawsReaderGives)
+{
+    const QByteArray lines[] = {
+        "12 Mar 05,1,2,3,4,5,6,,7",
+        " \t12-Mar-2005 ,2,3,4,5,6,7",
+        "\"12 Mar 05\",3,4,5,6,7,8",
+        "\xEF\xBB\xBF"
+        "12 Mar 05,4,5,6,7,8,9",
+        "12 mar 05,5,6,7,8,9,10",
+        "12 Mar 2005,6,7,8,9,10,11",
+        "12-Mar-05,7,8,9,10,11,12",
+        "9 Mar 05,8,9,10,11,12,13",
+        "09 Mar 05 20:00,9,10,11,12,13,14",
+        "31 Feb 05,10,11,12,13,14,15",
+        "09 M\xE4r 05,11,12,13,14,15,16",
+        "09 Mar 05,12,13,14,15,16,17,,99",
+        "   ",
+        "",
+        "09 Mar 05," + QByteArray(70000, '1'),
+        "09-Mar-2005,13,14,15,16,17,18",
+        "05 Mar 05,14,15,16,17,18,19",
+        "01 Mar 05,15,16,17,18,19,20",
+    };
+    QByteArray bytes = "UK Lotto\r\nhttp://example.org\r\n6,49,0,0,1\r\n";
+    const char* ends[] = {"\r\n", "\n", "\r"};
+    for (std::size_t i = 0; i < std::size(lines); ++i)
+        bytes += lines[i] + ends[i % 3];
+    writeBytes("dbase300.txt", bytes);
+    // The same text saved as UTF-16, whose bytes are not its text.
+    writeMarked("dbase301.txt", ReadTextFile("dbase300.txt").value(), QStringConverter::Utf16LE);
+    using Kept = std::vector<std::pair<QDate, BallRow>>;
+    const QDate day9(2005, 3, 9), day12(2005, 3, 12);
+    for (const QString name : {"dbase300.txt", "dbase301.txt"}) {
+        for (const std::set<QDate>& dates :
+             {std::set<QDate>{}, std::set{day12}, std::set{day9, day12}, std::set{day9}}) {
+            Kept expected;
+            DrawFileReader reader(name);
+            while (const auto draw = reader.next()) {
+                const QDate date = ParseDate(draw->date).value_or(QDate());
+                if (dates.empty() || dates.contains(date))
+                    expected.emplace_back(date, draw->numbers);
+            }
+            const auto file = ReadDrawFile(name, dates);
+            ASSERT_TRUE(file);
+            Kept kept;
+            for (const DrawFile::Draw& draw : file->draws)
+                kept.emplace_back(draw.date, draw.numbers);
+            EXPECT_EQ(kept, expected) << name.toStdString() << ", dates: " << dates.size();
+            EXPECT_GT(kept.size(), 0u);
+        }
+    }
 }

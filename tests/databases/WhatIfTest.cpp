@@ -86,7 +86,6 @@ TEST_F(SavedLinesTest, OnlyLinesOfTheLotteryNamedExactlyAreLoaded)
                 "05 Mar 05,1,2,3,4,5,,,9,US Powerball,Bob,dbase069.txt",
                 "05 Mar 05,7,8,9,10,11,12,,,uk lotto,,dbase100.txt",
                 "05 Mar 05,4,5,6,7,8,9,,,UK Lotto,\"Ann, Bob\",dbase100.txt", // a quoted name may hold a comma
-                "05 Mar 05,1,5,6,7,8,9,,,UK Lotto,Ann, Bob,dbase100.txt",     // thirteen fields: no entry anywhere
                 "05 Mar 05,,5,6,7,8,9,,,UK Lotto,,dbase100.txt",              // no first number
                 "garbage"});
     const auto lines = SavedLinesOf("UK Lotto", 998);
@@ -97,4 +96,57 @@ TEST_F(SavedLinesTest, OnlyLinesOfTheLotteryNamedExactlyAreLoaded)
     EXPECT_EQ(SavedLinesOf("US Powerball", 998)->at(0), Row({1, 2, 3, 4, 5}, 9));
     // No more lines than asked for.
     EXPECT_EQ(*SavedLinesOf("UK Lotto", 1), std::vector<BallRow>({lines->at(0)}));
+}
+
+// Lines as the program writes them, and as a hand or an older copy may have
+// left them: each is read by fields 1 to 9 alone, whatever follows them and
+// however long the line.
+TEST_F(SavedLinesTest, EveryLineWhoseFirstTenFieldsReadIsLoaded)
+{
+    SavedEntry blank;
+    blank.date = "05 Mar 05";
+    blank.numbers[0] = "7";
+    blank.lottery = " uk daily play ";
+    const QByteArray longName(3 << 20, 'x'); // longer than a piece the file is read by
+    const struct {
+        const char* what;
+        QString lottery;
+        QByteArray bytes;
+        std::vector<BallRow> expected;
+    } cases[] = {
+        {"a name with blanks before it, as saved",
+         " uk daily play ",
+         FormatSavedEntry(blank).toUtf8() + "\r\n",
+         {Row({7})}},
+        {"thirteen fields: a comma in the player's name",
+         "UK Lotto",
+         "05 Mar 05,1,5,6,7,8,9,,,UK Lotto,Ann, Bob,dbase100.txt\r\n",
+         {Row({1, 5, 6, 7, 8, 9})}},
+        {"ten fields",
+         "UK Lotto",
+         "05 Mar 05,1,5,6,7,8,9,,,UK Lotto\r\n05 Mar 05,1,5,6,7,8,9,,\r\n",
+         {Row({1, 5, 6, 7, 8, 9})}},
+        {"a line of megabytes",
+         "UK Lotto",
+         "05 Mar 05,2,3,,,,,,,UK Lotto," + longName + ",dbase100.txt\r\n05 Mar 05,4,,,,,,,,UK Lotto,,x\r\n",
+         {Row({2, 3}), Row({4})}},
+        {"a name in quotes holding a comma",
+         "Lotto, UK",
+         "05 Mar 05,3,,,,,,,,\"Lotto, UK\",,x\r\n05 Mar 05,4,,,,,,,,Lotto,UK,x\r\n05 Mar 05,5,,,,,,,,Lotto; UK,,x\r\n",
+         {Row({3}), Row({5})}},
+        {"a Windows-1252 name",
+         "L\u00f6tto",
+         "05 Mar 05,6,,,,,,,,L\xf6tto,,x\r\n05 Mar 05,7,,,,,,,,Lotto,,x\r\n",
+         {Row({6})}},
+        {"CR line ends",
+         "UK Lotto",
+         "05 Mar 05,8,,,,,,,,UK Lotto,,x\r05 Mar 05,9,,,,,,,,UK Lotto,,x",
+         {Row({8}), Row({9})}},
+    };
+    for (const auto& c : cases) {
+        writeBytes(kSavedEntriesFile, c.bytes);
+        const auto lines = SavedLinesOf(c.lottery, 998);
+        ASSERT_TRUE(lines) << c.what;
+        EXPECT_EQ(*lines, c.expected) << c.what;
+    }
 }

@@ -164,3 +164,20 @@ TEST_F(WhatIfWindowTest, OpeningChoosesNoLotteryAndFitsASmallScreen)
     EXPECT_EQ(lastBoxText(), "Load saved draws?    ");
     EXPECT_EQ(w.MSFlexGrid1->TextMatrix(1, 1), "1");
 }
+
+// A lottery whose definition line cannot be read: no line can be checked
+// against it, and every attempt says why.
+TEST_F(WhatIfWindowTest, ALotteryThatCannotBeReadIsSaidSo)
+{
+    writeLines("dbase001.txt", DatabaseLines("Broken", "9,500,0,0,0", {"09 Mar 05,1,2,3,4,5,6"}));
+    writeLines(kSavedEntriesFile, {"05 Mar 05,1,2,3,4,5,6,,,Broken,,dbase001.txt"});
+    LoadedWindow<WhatIf> w;
+    ASSERT_EQ(w.List1->item(0)->text(), "Broken");
+    w.List1->setCurrentRow(0); // no question about its saved lines
+    EXPECT_EQ(w.Text2->toPlainText(), "This lottery database cannot be read.");
+    type(w, {"1", "2", "3", "4"});
+    answer(vbOK);
+    click(w, "Command2");
+    EXPECT_EQ(lastBoxText(), "This lottery database cannot be read.    ");
+    EXPECT_EQ(w.MSFlexGrid1->TextMatrix(1, 0), "");
+}

@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <functional>
 
 namespace {
 
@@ -100,6 +101,39 @@ TEST_F(Generators, FullSelectionSaysWhichNumbersAreUnused)
     QTest::mouseClick(window.Check4, Qt::LeftButton);
     EXPECT_EQ(window.Label4->text(), "  All numbers used");
     EXPECT_EQ(ShownLines(window.MSFlexGrid1), 9);
+}
+
+// The note tells of the lottery shown, also of one whose lines cannot be
+// dealt: a lottery drawing more numbers than it has leaves all of them unused.
+TEST_F(Generators, FullSelectionNoteTellsOfTheLotteryShown)
+{
+    writeLines("dbase050.txt", DatabaseLines("Odd", "6,5,0,0,0", {}));
+    writeLotto();
+    writeLines("dbase200.txt", DatabaseLines("Broken", "9,500,0,0,0", {}));
+    PFullSel window;
+    window.Load();
+    const auto choose = [&window](int row) { return [&window, row] { window.List1->setCurrentRow(row); }; };
+    const auto tick = [&window] { QTest::mouseClick(window.Check4, Qt::LeftButton); };
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        const char* note;
+        int lines;
+    } steps[] = {
+        {"first opening on 6 of 5", [] {}, "  5 numbers unused", 0},
+        {"6/49", choose(1), "  1 numbers unused", 8},
+        {"6 of 5 after 6/49", choose(0), "  5 numbers unused", 0},
+        {"ticked on 6 of 5", tick, "  5 numbers unused", 0},
+        {"6/49 ticked", choose(1), "  All numbers used", 9},
+        {"6 of 5 ticked", choose(0), "  5 numbers unused", 0},
+        {"unticked on 6 of 5", tick, "  5 numbers unused", 0},
+        {"a database that cannot be read", choose(2), "", 0},
+    };
+    for (const auto& s : steps) {
+        s.act();
+        EXPECT_EQ(window.Label4->text(), s.note) << s.step;
+        EXPECT_EQ(ShownLines(window.MSFlexGrid1), s.lines) << s.step;
+    }
 }
 
 TEST_F(Generators, FullSelectionSpillOverComesFromShuffledPlaces)
