@@ -172,6 +172,16 @@ protected:
                    {"05-Mar-2005,1,2,3,4,5,6,,,UK Lotto,Ann,dbase100.txt",
                     "12-Mar-2005,7,8,9,10,11,12,,,UK Lotto,Bob,dbase100.txt"});
     }
+
+    // For the walks over every window: a syndicate open, every question
+    // answered No (or OK), every desktop request taken.
+    void openEveryWindowQuietly()
+    {
+        writeChosenSyndicate();
+        LoadSyndicate();
+        SetMsgBoxHook([](const MsgBoxCall& box) { return box.buttons() == vbYesNo ? int(vbNo) : int(vbOK); });
+        SetShellHook([](const QUrl&) { return true; });
+    }
 };
 
 TEST_F(Keyboard, TabLeavesAGridWhoseCellsTheArrowsMoveThrough)
@@ -304,10 +314,7 @@ TEST_F(Keyboard, ReturnPressesTheFocusedButtonOrSampleAndNoOther)
 
 TEST_F(Keyboard, EveryWindowOpensWithTheFocusOnAnInput)
 {
-    writeChosenSyndicate();
-    LoadSyndicate();
-    SetMsgBoxHook([](const MsgBoxCall& box) { return box.buttons() == vbYesNo ? int(vbNo) : int(vbOK); });
-    SetShellHook([](const QUrl&) { return true; });
+    openEveryWindowQuietly();
     QStringList faults;
     int opened = 0;
     SetModalHook([&](QDialog* dialog) {
@@ -375,10 +382,7 @@ TEST_F(Keyboard, TabFollowsTheLayoutFromTheFirstInput)
 // Shift+Tab go round, leaving every box and passing the charts by.
 TEST_F(Keyboard, TabAndShiftTabGoRoundEveryWindow)
 {
-    writeChosenSyndicate();
-    LoadSyndicate();
-    SetMsgBoxHook([](const MsgBoxCall& box) { return box.buttons() == vbYesNo ? int(vbNo) : int(vbOK); });
-    SetShellHook([](const QUrl&) { return true; });
+    openEveryWindowQuietly();
     QStringList faults;
     int walked = 0;
     SetModalHook([&](QDialog* dialog) {
