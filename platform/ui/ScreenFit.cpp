@@ -153,7 +153,12 @@ void HoldRoomForWrappedTexts(QWidget* window)
         window->setProperty(kOwnLeast, window->minimumSize());
     const QSize own = window->property(kOwnLeast).toSize();
     layout->activate();
-    const QSize frame = window->isVisible() ? window->frameGeometry().size() - window->size() : QSize();
+    // On a screen scaled by a fraction a point is kept spare for the
+    // frame's rounded edges, as FitOnScreen keeps it.
+    const qreal scale = window->devicePixelRatio();
+    const int rounding = scale == qFloor(scale) ? 0 : 1;
+    const QSize frame =
+        (window->isVisible() ? window->frameGeometry().size() - window->size() : QSize()) + QSize(rounding, rounding);
     const QSize room = screen->availableGeometry().size() - frame;
     int width = std::min(std::max(layout->totalMinimumSize().width(), own.width()), room.width());
     auto needAt = [layout](int w) {
