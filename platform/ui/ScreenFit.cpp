@@ -34,7 +34,11 @@ public:
             // A dialog takes its place (centred over its parent) only once
             // it shows: fit it after that.
             QTimer::singleShot(0, this, [this] { fit(); });
-        } else if (event->type() == QEvent::Resize && window_->isVisible()) {
+        } else if ((event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest)
+                   && window_->isVisible()) {
+            // Also when the content changed its needs (another lottery's
+            // wider numbers, a longer text): the least size follows it,
+            // whenever the window manager framed the window.
             fit();
         } else if (event->type() == QEvent::Move && window_->isVisible() && frame() != fittedFrame_) {
             // The window manager framed the window after it was fitted (a
