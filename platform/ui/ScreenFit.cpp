@@ -16,6 +16,16 @@ public:
     {
         setObjectName(kName);
         window->installEventFilter(this);
+        // A window manager may frame the window (a title bar above it) with
+        // no move or resize Qt tells of: for a while after the window shows,
+        // a frame that differs from the one last fitted is looked for.
+        frameWatch_.setInterval(50);
+        connect(&frameWatch_, &QTimer::timeout, this, [this] {
+            if (!window_->isVisible() || ++frameChecks_ > kFrameChecks)
+                frameWatch_.stop();
+            else if (frame() != fittedFrame_)
+                fit();
+        });
     }
     static constexpr const char* kName = "ScreenKeeper";
 
@@ -34,6 +44,8 @@ public:
             // A dialog takes its place (centred over its parent) only once
             // it shows: fit it after that.
             QTimer::singleShot(0, this, [this] { fit(); });
+            frameChecks_ = 0;
+            frameWatch_.start();
         } else if ((event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest)
                    && window_->isVisible()) {
             // Also when the content changed its needs (another lottery's
@@ -63,7 +75,10 @@ private:
     }
     QSize frame() const { return window_->frameGeometry().size() - window_->size(); }
 
+    static constexpr int kFrameChecks = 60; // three seconds
     QWidget* window_;
+    QTimer frameWatch_;
+    int frameChecks_ = 0;
     QSize fittedFrame_;    // the frame the last fit counted
     bool fitting_ = false; // the fit itself resizes and moves the window
 };
