@@ -65,7 +65,7 @@ public:
 private:
     void fit()
     {
-        if (fitting_)
+        if (fitting_ || !plausibleFrame())
             return;
         fitting_ = true;
         fittedFrame_ = frame();
@@ -74,6 +74,20 @@ private:
         fitting_ = false;
     }
     QSize frame() const { return window_->frameGeometry().size() - window_->size(); }
+    // While the window manager puts its frame round the window, Qt may for
+    // a moment count the frame from a window of the manager's not yet sized
+    // (no edges, or a quarter of the screen and more): the window is not
+    // fitted to such a frame, which would shrink it for good; the frame
+    // watch fits it once the frame is whole.
+    bool plausibleFrame() const
+    {
+        const QSize f = frame();
+        const QScreen* screen = window_->screen();
+        if (f.width() < 0 || f.height() < 0 || !screen)
+            return f.width() >= 0 && f.height() >= 0;
+        const QSize area = screen->availableGeometry().size();
+        return f.width() < area.width() / 4 && f.height() < area.height() / 4;
+    }
 
     static constexpr int kFrameChecks = 60; // three seconds
     QWidget* window_;
