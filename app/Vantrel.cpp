@@ -9,6 +9,7 @@
 #include "core/ui/FileCommands.h"
 #include "core/ui/HelpCommands.h"
 #include "core/ui/Skinning.h"
+#include "platform/ui/Colours.h"
 #include "app/WindowCatalog.h"
 #include "databases/ResultDownloads.h"
 #include "platform/ui/Chart.h"
@@ -551,7 +552,20 @@ void Vantrel::Form_Load()
     RefreshItems();
 }
 
-void Vantrel::Skinning() { ::Skinning(this, SkinFamily::Main); }
+void Vantrel::Skinning()
+{
+    ::Skinning(this, SkinFamily::Main);
+    // The menu bar stands on the window's background: its titles take the
+    // desktop's text colour where it reads there, else black or white.
+    const QColor back = palette().color(QPalette::Window);
+    const QColor text = QApplication::palette().color(QPalette::ButtonText);
+    QPalette titles;
+    if (ContrastRatio(text, back) < kLeastContrast) {
+        titles.setColor(QPalette::ButtonText, TextColourFor(back));
+        titles.setColor(QPalette::WindowText, TextColourFor(back));
+    }
+    menuBar()->setPalette(titles);
+}
 
 void Vantrel::ShowWebLinks()
 {

@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Installs what building and testing Vantrel needs on Debian 12 (idempotent).
+# Installs what building and testing Vantrel needs on Debian 12 (idempotent:
+# on a machine that has it all, nothing is fetched). Each name is a package
+# Debian 12 installs under that name, so the check below finds it. Xvfb,
+# x11-utils (xwininfo, xprop) and openbox let the tests show windows on an X
+# display framed by a window manager.
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6svg6-dev libgl-dev qt6-image-formats-plugins
+  qt6-base-dev qt6-charts-dev qt6-svg-dev libgl-dev qt6-image-formats-plugins
   libgtest-dev googletest libbenchmark-dev
   poppler-utils fonts-liberation fonts-dejavu-core fonts-comic-neue
-  xvfb xauth desktop-file-utils
+  xvfb xauth x11-utils openbox desktop-file-utils
   clang-format
 )
 missing=()

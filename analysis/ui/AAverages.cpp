@@ -37,12 +37,12 @@ AAverages::AAverages(QWidget* parent)
     MSChart1->setTitle("Number frequency");
     MSChart1->setChartType(Chart::Lines);
     MSChart1->setSeriesBrush(1, Chart::BrushSolid, QColor(0, 90, 200), QColor(0, 90, 200));
-    MSChart1->setMinimumHeight(200);
+    MSChart1->setMinimumHeight(160);
     MSChart2 = new Chart(this);
     MSChart2->setObjectName("MSChart2");
     MSChart2->setTitle(" How many times a number has appeared ");
     MSChart2->setSeriesBrush(1, Chart::BrushPattern, QColor(0, 190, 120), QColor(0, 110, 70));
-    MSChart2->setMinimumHeight(200);
+    MSChart2->setMinimumHeight(160);
 
     leftBox()->addSpacing(8);
     leftBox()->addWidget(Label7);

@@ -34,7 +34,7 @@ AOddEven::AOddEven(QWidget* parent)
         MSChart1->setRowLabel(r, "R" + QString::number(r));
     MSChart1->setSeriesBrush(1, Chart::BrushPattern, kOddPattern, kOddFill);
     MSChart1->setSeriesBrush(2, Chart::BrushPattern, kEvenPattern, kEvenFill);
-    MSChart1->setMinimumHeight(220);
+    MSChart1->setMinimumHeight(160);
     MSChart2 = new Chart(this);
     MSChart2->setObjectName("MSChart2");
     MSChart2->setTitle(" Totals");
@@ -42,7 +42,7 @@ AOddEven::AOddEven(QWidget* parent)
     MSChart2->setRowLabel(1, "Odd");
     MSChart2->setRowLabel(2, "Even");
     MSChart2->setSeriesBrush(1, Chart::BrushPattern, QColor(255, 170, 0), QColor(170, 100, 0));
-    MSChart2->setMinimumSize(240, 190);
+    MSChart2->setMinimumSize(150, 160);
     Label7 = Explanation(this, "Label7",
                          "<---- This shows the total number of odd and even numbers in the lottery draw results. They "
                          "are roughtly equal, showing no bias.");
@@ -52,7 +52,7 @@ AOddEven::AOddEven(QWidget* parent)
     MSChart3->setTitle(" Ratio of odd:even numbers ");
     MSChart3->setRowCount(8);
     MSChart3->setSeriesBrush(1, Chart::BrushPattern, QColor(230, 60, 160), QColor(140, 0, 90));
-    MSChart3->setMinimumSize(300, 190);
+    MSChart3->setMinimumSize(200, 160);
     Label8 = Explanation(this, "Label8",
                          "This shows the ratio of odd to even numbers in each draw. It is rare for all odd or all even "
                          "numbers to be drawn. The most common result is when roughtly half the numbers are odd and "

@@ -32,12 +32,12 @@ ARange::ARange(QWidget* parent)
     for (int r = 1; r <= kNewestRows; ++r)
         MSChart1->setRowLabel(r, "R" + QString::number(r));
     MSChart1->setSeriesBrush(1, Chart::BrushPattern, QColor(150, 80, 230), QColor(80, 30, 140));
-    MSChart1->setMinimumHeight(220);
+    MSChart1->setMinimumHeight(160);
     MSChart2 = new Chart(this);
     MSChart2->setObjectName("MSChart2");
     MSChart2->setTitle(" Number of times a range has occurred ");
     MSChart2->setSeriesBrush(1, Chart::BrushPattern, QColor(0, 180, 200), QColor(0, 100, 120));
-    MSChart2->setMinimumHeight(220);
+    MSChart2->setMinimumHeight(160);
 
     leftBox()->addSpacing(12);
     leftBox()->addWidget(Label3);

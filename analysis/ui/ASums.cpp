@@ -30,7 +30,7 @@ ASums::ASums(QWidget* parent)
     for (int r = 1; r <= kNewestRows; ++r)
         MSChart1->setRowLabel(r, "R" + QString::number(r));
     MSChart1->setSeriesBrush(1, Chart::BrushPattern, QColor(255, 160, 0), QColor(170, 90, 0));
-    MSChart1->setMinimumHeight(220);
+    MSChart1->setMinimumHeight(150);
     Label12 = NamedLabel(this, "Label12", "High/Low numbers");
     MakeTitle(Label12, 1.15);
     MSChart3 = new Chart(this);
@@ -38,7 +38,7 @@ ASums::ASums(QWidget* parent)
     MSChart3->setTitle(" Low:High ratio in draw results ");
     MSChart3->setRowCount(8);
     MSChart3->setSeriesBrush(1, Chart::BrushPattern, QColor(60, 140, 255), QColor(20, 60, 150));
-    MSChart3->setMinimumSize(360, 200);
+    MSChart3->setMinimumSize(360, 170);
     Label11 = Explanation(this, "Label11",
                           "<--- A lottery draw result could contain all low numbers or all high numbers, but this "
                           "rarely happens. This chart shows the ratio of low numbers to high numbers. It shows that "

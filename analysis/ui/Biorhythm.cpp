@@ -35,7 +35,7 @@ Chart* DayChart(QWidget* parent, const QString& name, const QStringList& series,
     }
     chart->setLegendVisible(true);
     chart->setValueRange(-10, 10);
-    chart->setMinimumHeight(230);
+    chart->setMinimumHeight(180);
     return chart;
 }
 
@@ -92,7 +92,7 @@ Biorhythm::Biorhythm(QWidget* parent) : LoadOnce(parent)
         MSChart3->setRowLabel(r + 1, rows[r]);
     MSChart3->setValueRange(-10, 10);
     MSChart3->setSeriesBrush(1, Chart::BrushPattern, QColor(90, 160, 240), QColor(30, 80, 170));
-    MSChart3->setMinimumSize(260, 220);
+    MSChart3->setMinimumSize(260, 160);
     Option1[0] = new QRadioButton("Today", this);
     Option1[0]->setObjectName("Option1_0");
     Option1[0]->setChecked(true);

@@ -97,17 +97,19 @@ StoreMyDrawsW::StoreMyDrawsW(QWidget* parent) : LoadOnce(parent)
     inputs->addWidget(Command2, 2, kNameColumn, Qt::AlignLeft | Qt::AlignBottom);
     inputs->setColumnStretch(kDbaseFileColumn, 1);
 
-    auto* rowButtons = new QVBoxLayout;
+    // The row commands and Save and Close under the grid: the grid is as
+    // wide as the inputs over its columns, and beside it the buttons would
+    // leave a screen scaled to 150 % (or lie over the grid).
+    auto* rowButtons = new QHBoxLayout;
     rowButtons->addWidget(Command4);
     rowButtons->addWidget(Command5);
     rowButtons->addWidget(Command6);
     rowButtons->addStretch(1);
     rowButtons->addWidget(Command3);
     rowButtons->addWidget(Command1);
-    auto* gridRow = new QHBoxLayout;
-    gridRow->addWidget(MSFlexGrid1);
+    auto* gridRow = new QVBoxLayout;
+    gridRow->addWidget(MSFlexGrid1, 1, Qt::AlignLeft);
     gridRow->addLayout(rowButtons);
-    gridRow->addStretch(1);
 
     auto* main = new QVBoxLayout(this);
     main->addWidget(Label5);

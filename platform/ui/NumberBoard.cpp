@@ -23,8 +23,9 @@ NumberBoard::NumberBoard(const QString& name, int numbers, int perRow, QWidget* 
     perRow = std::max(perRow, 1);
     const QFontMetrics metrics(font());
     // Room for two digits with a margin all round, so each number reads
-    // clearly and is easy to hit.
-    const QSize cell(metrics.horizontalAdvance("00") + 14, metrics.height() + 10);
+    // clearly and is easy to hit (and twelve across still leave the wheel
+    // window room beside the board on a laptop screen scaled to 150 %).
+    const QSize cell(metrics.horizontalAdvance("00") + 8, metrics.height() + 6);
     for (int n = 1; n <= numbers; ++n) {
         auto* label = new QLabel(QString::number(n), this);
         label->setObjectName(QString("%1(%2)").arg(name).arg(n));

@@ -16,6 +16,16 @@ public:
     {
         setObjectName(kName);
         window->installEventFilter(this);
+        // A window manager may frame the window (a title bar above it) with
+        // no move or resize Qt tells of: for a while after the window shows,
+        // a frame that differs from the one last fitted is looked for.
+        frameWatch_.setInterval(50);
+        connect(&frameWatch_, &QTimer::timeout, this, [this] {
+            if (!window_->isVisible() || ++frameChecks_ > kFrameChecks)
+                frameWatch_.stop();
+            else if (frame() != fittedFrame_)
+                fit();
+        });
     }
     static constexpr const char* kName = "ScreenKeeper";
 
@@ -34,7 +44,13 @@ public:
             // A dialog takes its place (centred over its parent) only once
             // it shows: fit it after that.
             QTimer::singleShot(0, this, [this] { fit(); });
-        } else if (event->type() == QEvent::Resize && window_->isVisible()) {
+            frameChecks_ = 0;
+            frameWatch_.start();
+        } else if ((event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest)
+                   && window_->isVisible()) {
+            // Also when the content changed its needs (another lottery's
+            // wider numbers, a longer text): the least size follows it,
+            // whenever the window manager framed the window.
             fit();
         } else if (event->type() == QEvent::Move && window_->isVisible() && frame() != fittedFrame_) {
             // The window manager framed the window after it was fitted (a
@@ -49,7 +65,7 @@ public:
 private:
     void fit()
     {
-        if (fitting_)
+        if (fitting_ || !plausibleFrame())
             return;
         fitting_ = true;
         fittedFrame_ = frame();
@@ -58,8 +74,25 @@ private:
         fitting_ = false;
     }
     QSize frame() const { return window_->frameGeometry().size() - window_->size(); }
+    // While the window manager puts its frame round the window, Qt may for
+    // a moment count the frame from a window of the manager's not yet sized
+    // (no edges, or a quarter of the screen and more): the window is not
+    // fitted to such a frame, which would shrink it for good; the frame
+    // watch fits it once the frame is whole.
+    bool plausibleFrame() const
+    {
+        const QSize f = frame();
+        const QScreen* screen = window_->screen();
+        if (f.width() < 0 || f.height() < 0 || !screen)
+            return f.width() >= 0 && f.height() >= 0;
+        const QSize area = screen->availableGeometry().size();
+        return f.width() < area.width() / 4 && f.height() < area.height() / 4;
+    }
 
+    static constexpr int kFrameChecks = 60; // three seconds
     QWidget* window_;
+    QTimer frameWatch_;
+    int frameChecks_ = 0;
     QSize fittedFrame_;    // the frame the last fit counted
     bool fitting_ = false; // the fit itself resizes and moves the window
 };
@@ -153,7 +186,12 @@ void HoldRoomForWrappedTexts(QWidget* window)
         window->setProperty(kOwnLeast, window->minimumSize());
     const QSize own = window->property(kOwnLeast).toSize();
     layout->activate();
-    const QSize frame = window->isVisible() ? window->frameGeometry().size() - window->size() : QSize();
+    // On a screen scaled by a fraction a point is kept spare for the
+    // frame's rounded edges, as FitOnScreen keeps it.
+    const qreal scale = window->devicePixelRatio();
+    const int rounding = scale == qFloor(scale) ? 0 : 1;
+    const QSize frame =
+        (window->isVisible() ? window->frameGeometry().size() - window->size() : QSize()) + QSize(rounding, rounding);
     const QSize room = screen->availableGeometry().size() - frame;
     int width = std::min(std::max(layout->totalMinimumSize().width(), own.width()), room.width());
     auto needAt = [layout](int w) {

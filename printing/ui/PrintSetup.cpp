@@ -53,8 +53,10 @@ QGroupBox* frame(QWidget* parent, const QString& title, const QList<QPair<QStrin
 {
     auto* group = new QGroupBox(title, parent);
     auto* form = new QFormLayout(group);
-    form->setContentsMargins(6, 4, 6, 4);
-    form->setVerticalSpacing(3); // the column of six frames fits at 144 dots an inch
+    // The column of six frames fits at 144 dots an inch, and on a screen
+    // scaled to 150 %.
+    form->setContentsMargins(6, 2, 6, 2);
+    form->setVerticalSpacing(3);
     for (const auto& [label, edit] : rows) {
         edit->setParent(group);
         form->addRow(label, edit);
@@ -143,6 +145,7 @@ PrintSetup::PrintSetup(QWidget* parent) : LoadOnce(parent)
     slip->addStretch();
 
     auto* numbers = new QGridLayout;
+    numbers->setVerticalSpacing(2);
     numbers->addWidget(heading(this, QStringLiteral("Main numbers")), 0, 0);
     numbers->addWidget(frame(this, QStringLiteral("Numbers per row"), {{QString(), Text9}}), 1, 0);
     numbers->addWidget(frame(this, QStringLiteral("Number 1 (mm)"), {{across, Text6[2]}, {down, Text6[3]}}), 2, 0);

@@ -20,8 +20,10 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
@@ -240,6 +242,40 @@ TEST_F(ColourContrast, EveryTextReadsOnALightAndADarkPalette)
             if (HasWindow(item)) {
                 EXPECT_TRUE(OpenWindow(item, nullptr)) << current.toStdString();
             }
+        }
+    }
+    EXPECT_EQ(faults.join("\n").toStdString(), "");
+}
+
+// The main window's menu bar stands on the skin's background: its titles
+// read there (at least 3 to 1, measured on the pixels the bar shows), on a
+// light and on a dark desktop palette, whatever the background colour.
+TEST_F(ColourContrast, MenuTitlesReadOnEveryBackground)
+{
+    const char* backgrounds[] = {"&H0",      "&HFFFFFF", "&H202020", "&H404040", "&H808080", "&HC0C0C0",
+                                 "&HF0F0F0", "&HFF",     "&HFF00",   "&HFF0000", "&H40",     "&H8000000F"};
+    QStringList faults;
+    for (const QPalette& desktop : {QApplication::palette(), DarkPalette()}) {
+        const PaletteInUse palette(desktop);
+        LoadedWindow<Vantrel> main;
+        main.show();
+        for (const char* background : backgrounds) {
+            Settings.set(SkinFlags, "2");
+            Settings.set(BackgroundColour, background);
+            main.Skinning();
+            QApplication::processEvents();
+            const QImage bar = main.menuBar()->grab().toImage();
+            // The bar's own colour past its last title, and the strongest
+            // contrast any pixel of the titles makes with it.
+            const QColor back = bar.pixelColor(bar.width() - 2, bar.height() / 2);
+            double strongest = 1;
+            for (int y = 0; y < bar.height(); ++y)
+                for (int x = 0; x < bar.width(); ++x)
+                    strongest = std::max(strongest, ContrastRatio(bar.pixelColor(x, y), back));
+            if (strongest < kLeastContrast)
+                faults << QStringLiteral("%1 on %2: %3 to 1")
+                              .arg(background, desktop.color(QPalette::Window).name())
+                              .arg(strongest, 0, 'f', 1);
         }
     }
     EXPECT_EQ(faults.join("\n").toStdString(), "");

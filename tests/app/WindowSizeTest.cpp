@@ -4,7 +4,9 @@
 // The same holds at larger desktop fonts (139 and 144 dots an inch instead
 // of 96, Qt's scaling off), where a window may fill the screen but still
 // shrinks to leave room for a taskbar; grids keep about eight rows, and a
-// wrapped text breaks between words.
+// wrapped text breaks between words. And on a laptop's 1280 x 800 scaled to
+// 150 % (or by a larger font with Qt's scaling on), where Qt lays windows out
+// on some 853 x 533 points: there charts and grids give up height first.
 #include "app/MenuItems.h"
 #include "app/Vantrel.h"
 #include "app/WindowCatalog.h"
@@ -40,9 +42,11 @@
 #include <tuple>
 
 namespace {
-constexpr int kScreenWidth = 1280;
-constexpr int kScreenHeight = 760; // 800 less a taskbar
 constexpr int kNormalDpi = 96;
+
+// The height a window may take at least: its screen's less room for a
+// taskbar (760 of 800).
+int Tall(const QRect& area) { return area.height() - area.height() / 20; }
 
 const QString kLongName = QStringLiteral("The Extraordinarily Long Named International Super Lottery Draw With "
                                          "Bonus Numbers And Extra Balls, Drawn Twice Weekly On Wednesdays And "
@@ -144,12 +148,20 @@ QStringList OutOfReach(QWidget* window, const QRect& area)
                 faults << name(w) + " covers " + name(other);
         }
         if (auto* scrolled = qobject_cast<QScrollArea*>(w); scrolled && scrolled->widget()) {
-            // The window with the whole content in place of the view.
+            // The window with the whole content in place of the view (its
+            // wrapped texts as high as they need at the view's width).
+            const QWidget* content = scrolled->widget();
             const QSize outside = window->frameGeometry().size() - scrolled->viewport()->size();
-            const QSize whole = scrolled->widget()->minimumSizeHint() + outside;
-            if (scrolled->horizontalScrollBar()->isVisible() && whole.width() <= area.width())
+            QSize whole = content->minimumSizeHint() + outside;
+            if (content->hasHeightForWidth())
+                whole.setHeight(std::max(whole.height(),
+                                         content->heightForWidth(scrolled->viewport()->width()) + outside.height()));
+            // On a screen scaled by a fraction a window keeps a point spare.
+            const qreal scale = window->devicePixelRatio();
+            const int spare = scale == qFloor(scale) ? 0 : 1;
+            if (scrolled->horizontalScrollBar()->isVisible() && whole.width() <= area.width() - spare)
                 faults << name(w) + " hides a part that fits across";
-            if (scrolled->verticalScrollBar()->isVisible() && whole.height() <= area.height())
+            if (scrolled->verticalScrollBar()->isVisible() && whole.height() <= area.height() - spare)
                 faults << name(w) + " hides a part that fits down";
         }
     }
@@ -315,11 +327,17 @@ TEST_F(WindowSizes, EveryWindowFitsA1280By800Screen)
     const QScreen* screen = QApplication::primaryScreen();
     ASSERT_NE(screen, nullptr);
     // The test runners lay windows out on a screen of the size the program is
-    // made for; on another the sizes are still held to 1280 x 760.
+    // made for, 1280 x 800 pixels, in points where Qt scales it.
     const QRect area = screen->availableGeometry();
-    const bool screenIsTarget = area.width() == 1280 && area.height() == 800;
-    EXPECT_TRUE(screenIsTarget) << "screen " << area.width() << " x " << area.height();
-    const bool largerFont = screen->logicalDotsPerInch() > kNormalDpi;
+    const qreal scale = screen->devicePixelRatio();
+    const bool screenIsTarget =
+        qAbs(area.width() * scale - 1280) < 2 * scale && qAbs(area.height() * scale - 800) < 2 * scale;
+    EXPECT_TRUE(screenIsTarget) << "screen " << area.width() << " x " << area.height() << " at " << scale;
+    // Where the text is larger than the pixels (or the points) it stands on,
+    // a window may fill the screen, and only its least size leaves room for
+    // a taskbar.
+    const bool largerFont = screen->logicalDotsPerInch() > kNormalDpi || scale > 1;
+    const bool scaled = scale > 1;
 
     // Boxes the actions raise are answered as a player would go on.
     SetMsgBoxHook([](const MsgBoxCall& box) {
@@ -338,15 +356,17 @@ TEST_F(WindowSizes, EveryWindowFitsA1280By800Screen)
             const QString at =
                 QStringLiteral("%1,%2 %3 x %4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height());
             QStringList found;
-            if (frame.width() > kScreenWidth)
+            if (frame.width() > area.width())
                 found << "wider than the screen: " + at;
             const QSize least =
                 dialog->minimumSizeHint().expandedTo(dialog->minimumSize()) + frame.size() - dialog->size();
-            if ((largerFont ? least.height() : frame.height()) > kScreenHeight)
+            if ((largerFont ? least.height() : frame.height()) > Tall(area))
                 found << QStringLiteral("%1 high at least: %2").arg(least.height()).arg(at);
-            if (screenIsTarget && !area.contains(frame))
+            if (!area.contains(frame))
                 found << "off the screen: " + at;
-            return found + OutOfReach(dialog, area) + ShortGrids(dialog);
+            // On the scaled screen's few points a grid gives up its rows
+            // before a button leaves the screen.
+            return found + OutOfReach(dialog, area) + (scaled ? QStringList() : ShortGrids(dialog));
         });
         EXPECT_EQ(faults.join("; ").toStdString(), "") << what;
         ++measured;
@@ -456,7 +476,7 @@ TEST_F(WindowSizes, TheseWindowsFitWithLongNamesAndLargeAmounts)
         faults << Judged(dialog, [&] {
             QStringList found;
             const QRect frame = dialog->frameGeometry();
-            if (frame.width() > kScreenWidth || !area.contains(frame))
+            if (!area.contains(frame))
                 found << QStringLiteral("%1 is %2 x %3").arg(what).arg(frame.width()).arg(frame.height());
             for (const QString& fault : OutOfReach(dialog, area))
                 found << what + ": " + fault;
@@ -488,8 +508,9 @@ TEST_F(WindowSizes, TheseWindowsFitWithLongNamesAndLargeAmounts)
 }
 
 // The tests above again, in a runner started at a larger font (139 and 144
-// dots an inch, Qt's scaling off), in one with Qt's own scaling at 145 % (a
-// 1280 x 800 screen is then 883 x 552), and where Xvfb and openbox are
+// dots an inch, Qt's scaling off), in ones with Qt's own scaling at 150 % (a
+// 1280 x 800 screen is then 853 x 533 points) and at 145 %, or brought by a
+// font of 139 dots an inch (883 x 552), and where Xvfb and openbox are
 // installed, on an X display whose window manager frames the windows after
 // they show. Each runner is its own test, so they run side by side.
 struct LargerFont {
@@ -555,11 +576,15 @@ TEST_P(WindowSizesAtALargerFont, EveryWindowFitsItsScreen)
 const QStringList kAt139{"QT_FONT_DPI=139", "QT_ENABLE_HIGHDPI_SCALING=0"};
 const QStringList kAt144{"QT_FONT_DPI=144", "QT_ENABLE_HIGHDPI_SCALING=0"};
 const QStringList kScaled{"QT_SCALE_FACTOR=1.45"};
+const QStringList kScaled150{"QT_SCALE_FACTOR=1.5"};
+const QStringList kScaledBy139{"QT_FONT_DPI=139", "QT_ENABLE_HIGHDPI_SCALING=1"};
 
 INSTANTIATE_TEST_SUITE_P(
     Runners, WindowSizesAtALargerFont,
     ::testing::Values(LargerFont{"At139", kAt139, "WindowSizes.*"}, LargerFont{"At144", kAt144, "WindowSizes.*"},
                       LargerFont{"Scaled145", kScaled, "WindowSizes.TheMainWindowFitsItsScreen"},
+                      LargerFont{"Scaled150", kScaled150, "WindowSizes.*"},
+                      LargerFont{"ScaledBy139", kScaledBy139, "WindowSizes.*"},
                       LargerFont{"FramedAt139", kAt139, "WindowSizes.Every*", true},
                       LargerFont{"FramedAt144", kAt144, "WindowSizes.Every*:WindowSizes.These*", true},
                       LargerFont{"FramedScaled145", kScaled, "WindowSizes.TheMainWindowFitsItsScreen", true}),

@@ -80,3 +80,25 @@ TEST(ScreenFit, NoWindowGrowsPastTheScreen)
     EXPECT_EQ(dialog.frameGeometry().left(), Area().left());
     EXPECT_GE(dialog.frameGeometry().top(), Area().top());
 }
+
+// A window whose content grows after it opened (the wider numbers of another
+// lottery, a longer status) keeps room for all of it: its least size follows
+// its layout, held wider for its wrapped texts, and nothing lies outside it.
+TEST(ScreenFit, AWindowWhoseContentGrowsKeepsRoomForIt)
+{
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* text = new QLabel(QString("word ").repeated(400), &dialog);
+    text->setWordWrap(true);
+    auto* numbers = new QLabel("1, 6, 11, 16, 21, 26", &dialog);
+    layout->addWidget(text);
+    layout->addWidget(numbers);
+    KeepOnScreen(&dialog);
+    dialog.show();
+    QApplication::processEvents();
+    numbers->setMinimumWidth(dialog.width() + 40); // as a longer text would
+    QApplication::processEvents();
+    EXPECT_GE(dialog.width(), layout->totalMinimumSize().width());
+    EXPECT_TRUE(dialog.rect().contains(numbers->geometry()));
+    EXPECT_TRUE(Area().contains(dialog.frameGeometry()));
+}

@@ -70,7 +70,7 @@ PGuaranteed::PGuaranteed(QWidget* parent) : WheelFrame(Options(), parent)
     // it one above the other.
     auto* families = new QGridLayout;
     families->setHorizontalSpacing(10);
-    families->setVerticalSpacing(2);
+    families->setVerticalSpacing(1); // the three families fit a screen scaled to 150 %
     for (int f = 0; f < kGuaranteedFamilies; ++f) {
         const auto i = std::size_t(f);
         const auto family = WheelFamily(f);
@@ -107,7 +107,7 @@ PGuaranteed::PGuaranteed(QWidget* parent) : WheelFrame(Options(), parent)
         families->addWidget(RandomButton[i], row + 1, 2);
         families->addWidget(Promise[i], row + 2, 0, 1, 4);
         if (f + 1 < kGuaranteedFamilies)
-            families->setRowMinimumHeight(row + 3, 4);
+            families->setRowMinimumHeight(row + 3, 1);
     }
     families->setColumnStretch(3, 1);
     // A promise is never narrower than its family's row of controls: it
