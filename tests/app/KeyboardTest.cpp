@@ -182,6 +182,26 @@ protected:
         SetMsgBoxHook([](const MsgBoxCall& box) { return box.buttons() == vbYesNo ? int(vbNo) : int(vbOK); });
         SetShellHook([](const QUrl&) { return true; });
     }
+
+    // Opens every window of the menus (the follow-ups of print choices
+    // included) shown, for a look at each before it is closed.
+    void openEveryMenuWindow(const std::function<void(QDialog*)>& look)
+    {
+        SetModalHook([look](QDialog* dialog) {
+            dialog->show();
+            QApplication::processEvents();
+            look(dialog);
+            dialog->hide();
+            if (auto* options = qobject_cast<PrintFrm*>(dialog))
+                options->Command1->click();
+            return int(QDialog::Rejected);
+        });
+        RegisterAllWindows();
+        for (int i = 0; i < kMenuItemCount; ++i) {
+            if (HasWindow(MenuItem(i)))
+                OpenWindow(MenuItem(i), nullptr);
+        }
+    }
 };
 
 TEST_F(Keyboard, TabLeavesAGridWhoseCellsTheArrowsMoveThrough)
@@ -317,9 +337,7 @@ TEST_F(Keyboard, EveryWindowOpensWithTheFocusOnAnInput)
     openEveryWindowQuietly();
     QStringList faults;
     int opened = 0;
-    SetModalHook([&](QDialog* dialog) {
-        dialog->show();
-        QApplication::processEvents();
+    openEveryMenuWindow([&](QDialog* dialog) {
         ++opened;
         QWidget* focused = dialog->focusWidget();
         const auto isInput = [dialog](const QWidget* w) {
@@ -330,16 +348,7 @@ TEST_F(Keyboard, EveryWindowOpensWithTheFocusOnAnInput)
         const bool hasInput = std::any_of(controls.begin(), controls.end(), isInput);
         if (hasInput && (!focused || qobject_cast<QPushButton*>(focused)))
             faults << QStringLiteral("%1 on %2").arg(dialog->metaObject()->className(), nameOf(focused));
-        dialog->hide();
-        if (auto* options = qobject_cast<PrintFrm*>(dialog))
-            options->Command1->click();
-        return int(QDialog::Rejected);
     });
-    RegisterAllWindows();
-    for (int i = 0; i < kMenuItemCount; ++i) {
-        if (HasWindow(MenuItem(i)))
-            OpenWindow(MenuItem(i), nullptr);
-    }
     EXPECT_GE(opened, 30);
     EXPECT_EQ(faults.join("; ").toStdString(), "");
 }
@@ -385,21 +394,10 @@ TEST_F(Keyboard, TabAndShiftTabGoRoundEveryWindow)
     openEveryWindowQuietly();
     QStringList faults;
     int walked = 0;
-    SetModalHook([&](QDialog* dialog) {
-        dialog->show();
-        QApplication::processEvents();
+    openEveryMenuWindow([&](QDialog* dialog) {
         faults << TabFaults(dialog, dialog->metaObject()->className());
         ++walked;
-        dialog->hide();
-        if (auto* options = qobject_cast<PrintFrm*>(dialog))
-            options->Command1->click();
-        return int(QDialog::Rejected);
     });
-    RegisterAllWindows();
-    for (int i = 0; i < kMenuItemCount; ++i) {
-        if (HasWindow(MenuItem(i)))
-            OpenWindow(MenuItem(i), nullptr);
-    }
     EXPECT_GE(walked, 50);
     // The dialogs the windows open: the save dialog and the print dialogs.
     for (const MakeWindow& makeWindow :
