@@ -1,7 +1,7 @@
 #include "databases/EntryCheck.h"
 
 #include "core/OpenLottery.h"
-#include "databases/ByteLines.h"
+#include "platform/ByteLines.h"
 #include "platform/Dates.h"
 #include "platform/Text.h"
 #include "platform/TextFile.h"

@@ -890,12 +890,10 @@ bool ScratchWriter::finish(QString* error)
     if (ok_ && !decided_)
         decide();
     if (ok_ && wide_) {
-        QString text = DecodeText(wideBytes_);
+        // The edit of a text in memory, then each line end as CR LF.
+        QString text = UKEdited(DecodeText(wideBytes_));
         wideBytes_.clear();
-        if (text.contains(u'\n'))
-            text.remove(u'\r').replace(u'\n', QStringLiteral("\r\n"));
-        else
-            text.replace(u'\r', QStringLiteral("\r\n"));
+        text.replace(text.contains(u'\n') ? u'\n' : u'\r', QStringLiteral("\r\n"));
         put(text.toUtf8());
     } else if (!held_.isEmpty()) {
         // No line feed came: the carriage returns end the lines.

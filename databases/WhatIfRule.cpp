@@ -1,6 +1,6 @@
 #include "databases/WhatIfRule.h"
 
-#include "databases/ByteLines.h"
+#include "platform/ByteLines.h"
 #include "databases/SavedEntries.h"
 #include "platform/Text.h"
 #include "platform/TextFile.h"

@@ -9,6 +9,18 @@
 #include <algorithm>
 
 namespace {
+// The room a window's frame (title bar and borders, none before it shows)
+// takes of the screen. On a screen scaled by a fraction the frame's edges are
+// rounded to whole points, up to half a point each: a point is kept spare for
+// them.
+QSize FrameRoom(const QWidget* window)
+{
+    const qreal scale = window->devicePixelRatio();
+    const int rounding = scale == qFloor(scale) ? 0 : 1;
+    const QSize frame = window->isVisible() ? window->frameGeometry().size() - window->size() : QSize();
+    return frame + QSize(rounding, rounding);
+}
+
 // Watches one window's showing and resizing.
 class ScreenKeeper : public QObject {
 public:
@@ -82,9 +94,11 @@ private:
     bool plausibleFrame() const
     {
         const QSize f = frame();
+        if (f.width() < 0 || f.height() < 0)
+            return false;
         const QScreen* screen = window_->screen();
-        if (f.width() < 0 || f.height() < 0 || !screen)
-            return f.width() >= 0 && f.height() >= 0;
+        if (!screen)
+            return true;
         const QSize area = screen->availableGeometry().size();
         return f.width() < area.width() / 4 && f.height() < area.height() / 4;
     }
@@ -106,13 +120,8 @@ void FitOnScreen(QWidget* window)
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
-    // The frame (title bar and borders) counts against the area too. On a
-    // screen scaled by a fraction its edges are rounded to whole points, up
-    // to half a point each: a point is kept spare for them.
-    const qreal scale = window->devicePixelRatio();
-    const int rounding = scale == qFloor(scale) ? 0 : 1;
-    const QSize frame = window->frameGeometry().size() - window->size() + QSize(rounding, rounding);
-    const QSize room = area.size() - frame;
+    // The frame (title bar and borders) counts against the area too.
+    const QSize room = area.size() - FrameRoom(window);
     if (window->width() > room.width() || window->height() > room.height())
         window->resize(std::min(window->width(), room.width()), std::min(window->height(), room.height()));
 
@@ -186,13 +195,7 @@ void HoldRoomForWrappedTexts(QWidget* window)
         window->setProperty(kOwnLeast, window->minimumSize());
     const QSize own = window->property(kOwnLeast).toSize();
     layout->activate();
-    // On a screen scaled by a fraction a point is kept spare for the
-    // frame's rounded edges, as FitOnScreen keeps it.
-    const qreal scale = window->devicePixelRatio();
-    const int rounding = scale == qFloor(scale) ? 0 : 1;
-    const QSize frame =
-        (window->isVisible() ? window->frameGeometry().size() - window->size() : QSize()) + QSize(rounding, rounding);
-    const QSize room = screen->availableGeometry().size() - frame;
+    const QSize room = screen->availableGeometry().size() - FrameRoom(window);
     int width = std::min(std::max(layout->totalMinimumSize().width(), own.width()), room.width());
     auto needAt = [layout](int w) {
         return std::max(layout->totalMinimumSize().height(), layout->totalMinimumHeightForWidth(w));

@@ -1,4 +1,4 @@
-#include "databases/ByteLines.h"
+#include "platform/ByteLines.h"
 
 #include "platform/TextFile.h"
 
